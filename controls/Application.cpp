@@ -1,0 +1,90 @@
+#include "controls/Application.h"
+
+#include <QApplication>
+#include <QIcon>
+
+#include <algorithm>
+#include <cstdio>
+#include <stdexcept>
+
+#include "controls/TextCodec.h"
+
+// Resources compiled into a static library are registered only when something names them.
+static void RegisterResources() { Q_INIT_RESOURCE(ostrel); }
+
+namespace ostrel {
+namespace {
+
+TApplication* running = nullptr;
+
+constexpr const char* kUnknownError = "Unknown error";
+
+QIcon MainIcon() {
+  QIcon icon(QStringLiteral(":/MAINICON"));
+  for (const char* size : {"16", "32", "48"}) icon.addFile(QStringLiteral(":/MAINICON-") + QLatin1String(size));
+  return icon;
+}
+
+std::string MessageOf(std::exception_ptr error) {
+  try {
+    std::rethrow_exception(error);
+  } catch (const std::exception& e) {
+    return e.what();
+  } catch (...) {
+    return kUnknownError;
+  }
+}
+
+}  // namespace
+
+TApplication::TApplication() : title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
+  RegisterResources();
+  QApplication::setWindowIcon(MainIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
+  running = this;
+}
+
+TApplication::~TApplication() {
+  if (running == this) running = nullptr;
+}
+
+void TApplication::SetErrorDisplay(ErrorDisplay* display) { display_ = display ? display : &messageBox_; }
+
+void TApplication::ShowException(std::exception_ptr error) {
+  try {
+    display_->ShowError(title_, DecodeText(ErrorBoxText(MessageOf(error))));
+  } catch (...) {
+    // The display itself failed (out of memory, most likely): nothing is left to show it with.
+    std::fputs("Ostrel: an error could not be shown\n", stderr);
+  }
+}
+
+int TApplication::Run() { return QApplication::exec(); }
+
+TApplication* Application() { return running; }
+
+QString ApplicationTitle(const QString& executablePath) {
+#ifdef Q_OS_WIN
+  const qsizetype separator = std::max(executablePath.lastIndexOf(u'/'), executablePath.lastIndexOf(u'\\'));
+#else
+  const qsizetype separator = executablePath.lastIndexOf(u'/');
+#endif
+  QString name = executablePath.mid(separator + 1);
+  const qsizetype dot = name.indexOf(u'.');
+  if (dot >= 0) name.truncate(dot);
+  return name.left(1) + name.mid(1).toLower();
+}
+
+void Guard(const std::function<void()>& handler) {
+  try {
+    if (handler) handler();
+  } catch (...) {
+    if (running) {
+      running->ShowException(std::current_exception());
+    } else {
+      std::fprintf(stderr, "Ostrel: %s\n", ErrorBoxText(MessageOf(std::current_exception())).c_str());
+    }
+  }
+}
+
+}  // namespace ostrel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QDate>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+
+#include "controls/MonthGrid.h"
+
+namespace ostrel {
+
+// The month calendar: a header row of the locale's abbreviated day names and six week rows from Sunday. It
+// holds the date it was created on and offers no way to another month; the user moves the selected day with
+// the mouse (taken on release) and the arrow keys, Home, End, Page Up and Page Down.
+class TCalendar : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TCalendar(QWidget* parent = nullptr);  // today's local date
+  explicit TCalendar(QDate date, QWidget* parent = nullptr);
+
+  int Day() const { return day_; }
+  int Month() const { return month_; }
+  int Year() const { return year_; }
+  int StartOfWeek() const { return 0; }
+
+  // Raised, under the guard, exactly when the selected day changes to another day.
+  std::function<void()> OnChange;
+
+  // A cell of the 7 x 7 grid; row 0 is the header.
+  QRect CellRect(int row, int column) const;
+  QString DayName(int column) const { return dayNames_.at(column); }
+
+  QSize sizeHint() const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  int Pitch() const;
+  int DayAtPoint(QPoint point) const;
+  int DayForKey(int key) const;
+  void Select(int day);
+
+  int year_;
+  int month_;
+  int day_;
+  MonthGrid grid_;
+  QStringList dayNames_;
+};
+
+}  // namespace ostrel

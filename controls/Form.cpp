@@ -1,0 +1,64 @@
+#include "controls/Form.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenuBar>
+
+#include "controls/Application.h"
+#include "controls/TextCodec.h"
+
+namespace ostrel {
+
+TForm::TForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+  setCentralWidget(client_);
+  client_->installEventFilter(this);
+}
+
+int TForm::ClientWidth() const { return client_->width(); }
+
+int TForm::ClientHeight() const { return client_->height(); }
+
+void TForm::SetClientSize(int width, int height) {
+  const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+  resize(width, height + menuHeight);
+}
+
+int TForm::WindowState() const {
+  const Qt::WindowStates state = windowState();
+  if (state & Qt::WindowMinimized) {
+    if (!everActivated_) return 1;
+    return (state & Qt::WindowMaximized) || restoresMaximized_ ? 2 : 0;
+  }
+  return state & Qt::WindowMaximized ? 2 : 0;
+}
+
+void TForm::SetCaption(std::string_view bytes) { setWindowTitle(DecodeText(bytes)); }
+
+QAction* TForm::AddMenuBarItem(const QString& caption, std::function<void()> onClick) {
+  QAction* item = menuBar()->addAction(caption);
+  connect(item, &QAction::triggered, this, [handler = std::move(onClick)] { Guard(handler); });
+  return item;
+}
+
+void TForm::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) {
+    restoresMaximized_ = windowState() & Qt::WindowMaximized;
+  }
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !everActivated_) {
+    everActivated_ = true;
+    Guard(OnActivate);
+  }
+}
+
+void TForm::closeEvent(QCloseEvent* event) {
+  Guard(OnClose);
+  QMainWindow::closeEvent(event);
+}
+
+bool TForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == client_ && event->type() == QEvent::Resize) Guard(OnResize);
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace ostrel

@@ -1,0 +1,49 @@
+#include "controls/MessageBoxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "controls/ModalSeam.h"
+#include "controls/ScreenCentring.h"
+
+namespace ostrel {
+namespace {
+
+// QMessageBox fixes its size only while it is being shown, so the centring has to wait until then.
+class CentredMessageBox : public QMessageBox {
+ public:
+  CentredMessageBox(Icon icon, const QString& caption, const QString& text)
+      : QMessageBox(icon, caption, DisplayedText(text), NoButton) {}
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    CentreOnScreen(*this);
+  }
+
+ private:
+  // Texts keep the system's CR LF breaks; a label breaks lines at LF only and would show the CR.
+  static QString DisplayedText(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+};
+
+}  // namespace
+
+void InformationBox(const QString& caption, const QString& text) {
+  CentredMessageBox box(QMessageBox::Information, caption, text);
+  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  box.setDefaultButton(ok);
+  box.setEscapeButton(ok);
+  RunModal(box);
+}
+
+bool ConfirmationBox(const QString& text) {
+  CentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
+  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
+  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  box.setDefaultButton(yes);
+  box.setEscapeButton(no);
+  RunModal(box);
+  return box.clickedButton() == yes;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace ostrel {
+
+// Modal information box centred on the screen: the caption, the information icon, the text and one "OK" that
+// Enter and Esc both press.
+void InformationBox(const QString& caption, const QString& text);
+
+// Modal confirmation box centred on the screen: caption "Confirm", the question icon, the text, "&Yes" (Enter)
+// and "&No" (Esc). True only when Yes was pressed.
+bool ConfirmationBox(const QString& text);
+
+}  // namespace ostrel

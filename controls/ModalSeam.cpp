@@ -1,0 +1,26 @@
+#include "controls/ModalSeam.h"
+
+#include <QDialog>
+
+namespace ostrel {
+namespace {
+
+class ExecRunner : public ModalRunner {
+ public:
+  int Run(QDialog& dialog) override { return dialog.exec(); }
+};
+
+ExecRunner execRunner;
+ModalRunner* installedRunner = &execRunner;
+
+}  // namespace
+
+int RunModal(QDialog& dialog) { return installedRunner->Run(dialog); }
+
+ScopedModalRunner::ScopedModalRunner(ModalRunner& runner) : previous_(installedRunner) {
+  installedRunner = &runner;
+}
+
+ScopedModalRunner::~ScopedModalRunner() { installedRunner = previous_; }
+
+}  // namespace ostrel
