@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QStringList>
+
+#include "controls/Application.h"
+
+// Stands in for the modal error box: records what would have been shown.
+class ErrorRecorder : public ostrel::ErrorDisplay {
+ public:
+  void ShowError(const QString& caption, const QString& text) override {
+    captions << caption;
+    texts << text;
+  }
+
+  QStringList captions;
+  QStringList texts;
+};
+
+// The application object with the recorder installed, for the length of one test.
+class RecordingApplication {
+ public:
+  RecordingApplication() { application.SetErrorDisplay(&recorder); }
+
+  ErrorRecorder recorder;
+  ostrel::TApplication application;
+};

@@ -1,0 +1,6 @@
+#include <QTest>
+class MemoTest : public QObject {
+  Q_OBJECT
+};
+QTEST_MAIN(MemoTest)
+#include "MemoTest.moc"

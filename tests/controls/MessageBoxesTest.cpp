@@ -1,0 +1,122 @@
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include "controls/MessageBoxes.h"
+#include "tests/controls/ScriptedModals.h"
+
+using ostrel::testing::Press;
+using ostrel::testing::ScriptedModals;
+
+Q_DECLARE_METATYPE(ScriptedModals::Step)
+
+namespace {
+
+// What a step saw of the box it was handed.
+struct SeenBox {
+  QString caption;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+  QString defaultButton;
+  QString escapeButton;
+  bool centred = false;
+};
+
+SeenBox Inspect(QMessageBox& box) {
+  SeenBox seen{box.windowTitle(), box.text(), box.icon(), {}, {}, {}, false};
+  for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
+  if (box.defaultButton() != nullptr) seen.defaultButton = box.defaultButton()->text();
+  if (box.escapeButton() != nullptr) seen.escapeButton = box.escapeButton()->text();
+  const QPoint centre = box.screen()->availableGeometry().center();
+  seen.centred = (box.frameGeometry().center() - centre).manhattanLength() <= 2;
+  return seen;
+}
+
+// A step that records the box and then presses a key where the keyboard focus is, as a user would.
+ScriptedModals::Step InspectThenKey(SeenBox& seen, Qt::Key key) {
+  return [&seen, key](QDialog& dialog) {
+    auto& box = static_cast<QMessageBox&>(dialog);
+    seen = Inspect(box);
+    QTest::keyClick(box.focusWidget() != nullptr ? box.focusWidget() : &box, key);
+  };
+}
+
+}  // namespace
+
+class MessageBoxesTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void informationBoxLooksAsSpecifiedAndBothKeysCloseIt_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+  }
+  void informationBoxLooksAsSpecifiedAndBothKeysCloseIt() {
+    QFETCH(int, key);
+    SeenBox seen;
+    bool closedByOk = false;
+    ScriptedModals modals{[&](QDialog& dialog) {
+      InspectThenKey(seen, Qt::Key(key))(dialog);
+      closedByOk = static_cast<QMessageBox&>(dialog).clickedButton() != nullptr && !dialog.isVisible();
+    }};
+
+    ostrel::InformationBox("Information", "Created By Quillmoor.\r\n\r\nhttps://quillmoor.example/ostrel");
+
+    QVERIFY(modals.AllStepsTaken());
+    QCOMPARE(seen.caption, "Information");
+    QCOMPARE(seen.icon, QMessageBox::Information);
+    QCOMPARE(seen.text, "Created By Quillmoor.\n\nhttps://quillmoor.example/ostrel");
+    QCOMPARE(seen.buttons, QStringList{"OK"});
+    QCOMPARE(seen.defaultButton, "OK");
+    QCOMPARE(seen.escapeButton, "OK");
+    QVERIFY(seen.centred);
+    QVERIFY(closedByOk);
+  }
+
+  void confirmationBoxLooksAsSpecified() {
+    SeenBox seen;
+    ScriptedModals modals{InspectThenKey(seen, Qt::Key_Escape)};
+
+    ostrel::ConfirmationBox("Sure?");
+
+    QCOMPARE(seen.caption, "Confirm");
+    QCOMPARE(seen.icon, QMessageBox::Question);
+    QCOMPARE(seen.text, "Sure?");
+    QCOMPARE(seen.buttons, (QStringList{"&Yes", "&No"}));
+    QCOMPARE(seen.defaultButton, "&Yes");
+    QCOMPARE(seen.escapeButton, "&No");
+    QVERIFY(seen.centred);
+  }
+
+  void confirmationBoxIsTrueOnlyForYes_data() {
+    QTest::addColumn<ScriptedModals::Step>("answer");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Enter") << ScriptedModals::Step([](QDialog& dialog) {
+      QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, Qt::Key_Return);
+    }) << true;
+    QTest::newRow("Esc") << ScriptedModals::Step([](QDialog& dialog) {
+      QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
+    }) << false;
+    QTest::newRow("Yes") << Press("&Yes") << true;
+    QTest::newRow("No") << Press("&No") << false;
+    QTest::newRow("Alt+Y") << ScriptedModals::Step([](QDialog& dialog) {
+      QTest::keyClick(&dialog, Qt::Key_Y, Qt::AltModifier);
+    }) << true;
+    QTest::newRow("closed unanswered") << ScriptedModals::Step([](QDialog& dialog) { dialog.close(); }) << false;
+  }
+  void confirmationBoxIsTrueOnlyForYes() {
+    QFETCH(ScriptedModals::Step, answer);
+    QFETCH(bool, confirmed);
+    ScriptedModals modals{answer};
+
+    QCOMPARE(ostrel::ConfirmationBox("Sure?"), confirmed);
+    QVERIFY(modals.AllStepsTaken());
+  }
+};
+
+QTEST_MAIN(MessageBoxesTest)
+#include "MessageBoxesTest.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
+#include "controls/ModalSeam.h"
+
+namespace ostrel::testing {
+
+// Answers the program's modal dialogs from a script, in order: each dialog is shown, handed to the next step,
+// which drives it (types, clicks, presses keys), and ends with the result it has then. Installed while alive.
+class ScriptedModals : public ModalRunner {
+ public:
+  using Step = std::function<void(QDialog&)>;
+
+  ScriptedModals(std::initializer_list<Step> steps) : steps_(steps), installed_(*this) {}
+
+  int Run(QDialog& dialog) override {
+    captions_ << dialog.windowTitle();
+    if (steps_.empty()) return QDialog::Rejected;
+    const Step step = std::move(steps_.front());
+    steps_.pop_front();
+    dialog.show();
+    step(dialog);
+    dialog.hide();
+    return dialog.result();
+  }
+
+  // The captions of every dialog run so far, also those the script had no step for.
+  const QStringList& Captions() const { return captions_; }
+  bool AllStepsTaken() const { return steps_.empty(); }
+
+ private:
+  std::deque<Step> steps_;
+  QStringList captions_;
+  ScopedModalRunner installed_;
+};
+
+inline QAbstractButton* ButtonTitled(QMessageBox& box, const QString& text) {
+  for (QAbstractButton* button : box.buttons()) {
+    if (button->text() == text) return button;
+  }
+  return nullptr;
+}
+
+// A step that presses the message box's button with this text.
+inline ScriptedModals::Step Press(const QString& buttonText) {
+  return [buttonText](QDialog& dialog) {
+    auto* box = qobject_cast<QMessageBox*>(&dialog);
+    if (box == nullptr) return;
+    if (QAbstractButton* button = ButtonTitled(*box, buttonText)) button->click();
+  };
+}
+
+}  // namespace ostrel::testing

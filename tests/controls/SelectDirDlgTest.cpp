@@ -1,0 +1,407 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <dirent.h>
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "controls/SelectDirDlg.h"
+#include "tests/controls/ScriptedModals.h"
+
+namespace fs = std::filesystem;
+using ostrel::SelectDirectory;
+using ostrel::TSelectDirDlg;
+using ostrel::testing::Press;
+using ostrel::testing::ScriptedModals;
+
+namespace {
+
+const QString kCreateQuestion = "The specified directory does not exist. Create it?";
+
+QStringList Texts(const QListWidget& list) {
+  QStringList texts;
+  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
+  return texts;
+}
+
+QListWidgetItem* ItemTitled(const QListWidget& list, const QString& text) {
+  const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
+  return found.isEmpty() ? nullptr : found.last();
+}
+
+// Selects the named folder in the directory list and presses Enter there, as a user would.
+void Open(TSelectDirDlg& dialog, const QString& name) {
+  QListWidgetItem* item = ItemTitled(*dialog.DirList, name);
+  QVERIFY2(item != nullptr, qPrintable("no folder " + name + " in " + Texts(*dialog.DirList).join('|')));
+  dialog.DirList->setCurrentItem(item);
+  QTest::keyClick(dialog.DirList, Qt::Key_Return);
+}
+
+void Type(TSelectDirDlg& dialog, const QString& text) {
+  dialog.DirEdit->selectAll();
+  QTest::keyClick(dialog.DirEdit, Qt::Key_Delete);
+  QTest::keyClicks(dialog.DirEdit, text);
+}
+
+std::string Current() { return fs::current_path().string(); }
+
+TSelectDirDlg& AsFolderDialog(QDialog& dialog) { return static_cast<TSelectDirDlg&>(dialog); }
+
+void Touch(const fs::path& file) { std::ofstream(file) << "x"; }
+
+// Takes away root's right to read and enter every folder while it lives, so that permission cases mean something
+// when the tests run as root.
+class WithoutFileAccessOverride {
+ public:
+  WithoutFileAccessOverride() {
+    if (syscall(SYS_capget, &header_, saved_) != 0) return;
+    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
+    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    active_ = syscall(SYS_capset, &header_, lowered) == 0;
+  }
+  ~WithoutFileAccessOverride() {
+    if (active_) syscall(SYS_capset, &header_, saved_);
+  }
+  WithoutFileAccessOverride(const WithoutFileAccessOverride&) = delete;
+  WithoutFileAccessOverride& operator=(const WithoutFileAccessOverride&) = delete;
+
+ private:
+  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct saved_[2] = {};
+  bool active_ = false;
+};
+
+bool CanList(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (dir != nullptr) closedir(dir);
+  return dir != nullptr;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(ScriptedModals::Step)
+
+// Every test starts in root_, a fresh folder tree:
+//   alpha/ {beta/, delta/, Gamma/, .hidden/, A.txt, b.txt, .dotfile}   caf\xE9/ (a Windows-1252 name)
+class SelectDirDlgTest : public QObject {
+  Q_OBJECT
+
+  fs::path saved_;
+  std::unique_ptr<QTemporaryDir> temp_;
+  std::string root_;
+  std::string latin1Folder_;
+
+  std::string At(const std::string& relative) const { return root_ + "/" + relative; }
+  QString Shown(const std::string& relative) const { return QString::fromStdString(At(relative)); }
+  // The folders from "/" down to root_, as the directory list names them.
+  QStringList RootChain() const {
+    QStringList chain{"/"};
+    chain << QString::fromStdString(root_).split('/', Qt::SkipEmptyParts);
+    return chain;
+  }
+
+ private slots:
+  void init() {
+    saved_ = fs::current_path();
+    temp_ = std::make_unique<QTemporaryDir>();
+    root_ = fs::canonical(temp_->path().toStdString()).string();
+    for (const char* folder : {"alpha/beta", "alpha/delta", "alpha/Gamma", "alpha/.hidden"}) {
+      fs::create_directories(At(folder));
+    }
+    for (const char* file : {"alpha/A.txt", "alpha/b.txt", "alpha/.dotfile"}) Touch(At(file));
+    latin1Folder_ = At("caf\xE9");
+    fs::create_directory(latin1Folder_);
+    fs::current_path(root_);
+  }
+
+  void cleanup() {
+    fs::current_path(saved_);
+    for (const auto& entry : fs::recursive_directory_iterator(root_, fs::directory_options::skip_permission_denied)) {
+      if (entry.is_directory() && !entry.is_symlink()) chmod(entry.path().c_str(), 0700);
+    }
+    temp_.reset();
+  }
+
+  void looksAsSpecified() {
+    TSelectDirDlg dialog("");
+    dialog.show();
+
+    QCOMPARE(dialog.windowTitle(), "Select Directory");
+    QCOMPARE(dialog.size(), QSize(424, 255));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
+    QVERIFY((dialog.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
+
+    QCOMPARE(dialog.DirLabel->text(), "Directory &Name:");
+    QCOMPARE(dialog.DirLabel->buddy(), dialog.DirEdit);
+    QCOMPARE(dialog.DirListLabel->text(), "&Directories:");
+    QCOMPARE(dialog.DirListLabel->buddy(), dialog.DirList);
+    QCOMPARE(dialog.FileListLabel->text(), "&Files: (*.*)");
+    QCOMPARE(dialog.FileListLabel->buddy(), dialog.FileList);
+    QCOMPARE(dialog.DriveLabel->text(), "D&rives:");
+    QCOMPARE(dialog.DriveLabel->buddy(), dialog.DriveCombo);
+    QVERIFY(!dialog.FileList->isEnabled());
+    QVERIFY(!dialog.DirEdit->isReadOnly());
+    QCOMPARE(dialog.DirEdit->selectedText(), dialog.DirEdit->text());
+
+    QStringList buttons;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
+    QCOMPARE(buttons, (QStringList{"OK", "Cancel"}));
+    QVERIFY(dialog.OKButton->isDefault());
+    QVERIFY(dialog.OKButton->geometry().right() < dialog.CancelButton->geometry().left());
+    QVERIFY(dialog.CancelButton->geometry().right() > dialog.width() - 30);
+  }
+
+  void startFolder_data() {
+    QTest::addColumn<QByteArray>("start");
+    QTest::addColumn<QByteArray>("shown");
+    QTest::newRow("empty: the current folder") << QByteArray("") << QByteArray("");
+    QTest::newRow("absolute") << QByteArray("{root}/alpha") << QByteArray("alpha");
+    QTest::newRow("relative to the current folder") << QByteArray("alpha/beta") << QByteArray("alpha/beta");
+    QTest::newRow("dots and a trailing slash") << QByteArray("alpha/beta/../Gamma/") << QByteArray("alpha/Gamma");
+    QTest::newRow("missing: falls back") << QByteArray("{root}/missing/deeper") << QByteArray("");
+    QTest::newRow("a file: falls back") << QByteArray("alpha/b.txt") << QByteArray("");
+  }
+  void startFolder() {
+    QFETCH(QByteArray, start);
+    QFETCH(QByteArray, shown);
+    const std::string expected = shown.isEmpty() ? root_ : At(shown.toStdString());
+
+    TSelectDirDlg dialog(start.replace("{root}", QByteArray::fromStdString(root_)).toStdString());
+
+    QCOMPARE(dialog.ShownFolder(), expected);
+    QCOMPARE(Current(), expected);
+    QCOMPARE(dialog.DirEdit->text(), QString::fromStdString(expected));
+    QCOMPARE(dialog.Folder(), expected);
+  }
+
+  void listsFoldersFromRootThenSortedSubfoldersAndGreyedFiles() {
+    TSelectDirDlg dialog(At("alpha"));
+
+    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "beta", "delta", "Gamma"}));
+    QCOMPARE(dialog.DirList->currentItem()->text(), "alpha");
+    QCOMPARE(Texts(*dialog.FileList), (QStringList{"A.txt", "b.txt"}));
+    QVERIFY(!dialog.FileList->isEnabled());
+  }
+
+  void enteringAFolderMovesTheProcessAndReplacesThePathBox_data() {
+    QTest::addColumn<bool>("byDoubleClick");
+    QTest::newRow("Enter") << false;
+    QTest::newRow("double-click") << true;
+  }
+  void enteringAFolderMovesTheProcessAndReplacesThePathBox() {
+    QFETCH(bool, byDoubleClick);
+    TSelectDirDlg dialog(At("alpha"));
+    dialog.show();
+    Type(dialog, "typed before moving");
+
+    QListWidgetItem* beta = ItemTitled(*dialog.DirList, "beta");
+    if (byDoubleClick) {
+      dialog.DirList->scrollToItem(beta);
+      QTest::mouseDClick(dialog.DirList->viewport(), Qt::LeftButton, {},
+                         dialog.DirList->visualItemRect(beta).center());
+    } else {
+      Open(dialog, "beta");
+    }
+
+    QCOMPARE(Current(), At("alpha/beta"));
+    QCOMPARE(dialog.DirEdit->text(), Shown("alpha/beta"));
+    QCOMPARE(dialog.DirEdit->selectedText(), dialog.DirEdit->text());
+    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "beta"}));
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    Open(dialog, "alpha");
+    QCOMPARE(Current(), At("alpha"));
+    Open(dialog, "/");
+    QCOMPARE(Current(), std::string("/"));
+    QCOMPARE(dialog.DirEdit->text(), "/");
+  }
+
+  void driveBoxListsMountsAndMovesToTheChosenOne() {
+    TSelectDirDlg dialog(At("alpha"));
+    QVERIFY(QString::fromStdString(root_).startsWith(dialog.DriveCombo->currentText()));
+
+    const int rootDrive = dialog.DriveCombo->findText("/");
+    QVERIFY(rootDrive >= 0);
+    dialog.DriveCombo->setCurrentIndex(rootDrive);
+    emit dialog.DriveCombo->activated(rootDrive);
+
+    QCOMPARE(Current(), std::string("/"));
+    QCOMPARE(dialog.DirEdit->text(), "/");
+    QCOMPARE(Texts(*dialog.DirList).first(), "/");
+  }
+
+  void cancelReturnsFalseAndLeavesTheProcessWhereItWent_data() {
+    QTest::addColumn<ScriptedModals::Step>("cancel");
+    QTest::newRow("Cancel") << ScriptedModals::Step(
+        [](QDialog& dialog) { AsFolderDialog(dialog).CancelButton->click(); });
+    QTest::newRow("Esc") << ScriptedModals::Step([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
+    QTest::newRow("close box") << ScriptedModals::Step([](QDialog& dialog) { dialog.close(); });
+  }
+  void cancelReturnsFalseAndLeavesTheProcessWhereItWent() {
+    QFETCH(ScriptedModals::Step, cancel);
+    ScriptedModals modals{[&](QDialog& dialog) {
+      Open(AsFolderDialog(dialog), "alpha");
+      Type(AsFolderDialog(dialog), "typed/but/cancelled");
+      cancel(dialog);
+    }};
+    std::string folder = "stored";
+
+    QVERIFY(!SelectDirectory(folder));
+
+    QVERIFY(modals.AllStepsTaken());
+    QCOMPARE(folder, std::string("stored"));
+    QCOMPARE(Current(), At("alpha"));
+  }
+
+  void okOnAnExistingFolderReturnsThePathBoxTextUnasked_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("result");
+    QTest::newRow("as shown") << QString() << QByteArray("{root}/alpha");
+    QTest::newRow("relative") << "beta" << QByteArray("beta");
+    QTest::newRow("trailing slash kept") << "beta/" << QByteArray("beta/");
+    QTest::newRow("absolute") << "{root}/alpha/Gamma" << QByteArray("{root}/alpha/Gamma");
+  }
+  void okOnAnExistingFolderReturnsThePathBoxTextUnasked() {
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, result);
+    ScriptedModals modals{[&](QDialog& dialog) {
+      if (!typed.isNull()) Type(AsFolderDialog(dialog), typed.replace("{root}", QString::fromStdString(root_)));
+      QTest::keyClick(AsFolderDialog(dialog).DirEdit, Qt::Key_Return);
+    }};
+    std::string folder = At("alpha");
+
+    QVERIFY(SelectDirectory(folder));
+
+    QCOMPARE(folder, result.replace("{root}", QByteArray::fromStdString(root_)).toStdString());
+    QCOMPARE(modals.Captions(), QStringList{"Select Directory"});
+  }
+
+  // The dialog only asks; creating the folders is the caller's work after OK.
+  void okOnAMissingFolderAsksAndOnlyYesEndsTheDialog_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("nested absolute") << "{root}/new/one/two";
+    QTest::newRow("nested relative") << "new/one";
+    QTest::newRow("empty") << "";
+  }
+  void okOnAMissingFolderAsksAndOnlyYesEndsTheDialog() {
+    QFETCH(QString, typed);
+    typed.replace("{root}", QString::fromStdString(root_));
+    QString question;
+    bool openAfterNo = false;
+    ScriptedModals modals{
+        [&](QDialog& dialog) {
+          TSelectDirDlg& folderDialog = AsFolderDialog(dialog);
+          Type(folderDialog, typed);
+          folderDialog.OKButton->click();
+          openAfterNo = dialog.isVisible() && dialog.result() == QDialog::Rejected;
+          folderDialog.OKButton->click();
+        },
+        [&](QDialog& dialog) {
+          question = static_cast<QMessageBox&>(dialog).text();
+          Press("&No")(dialog);
+        },
+        Press("&Yes")};
+    std::string folder = "stored";
+
+    QVERIFY(SelectDirectory(folder));
+
+    QVERIFY(modals.AllStepsTaken());
+    QCOMPARE(modals.Captions(), (QStringList{"Select Directory", "Confirm", "Confirm"}));
+    QCOMPARE(question, kCreateQuestion);
+    QVERIFY(openAfterNo);
+    QCOMPARE(folder, typed.toStdString());
+    QVERIFY(!fs::exists(At("new")));
+  }
+
+  void aNameThatIsNotUtf8IsShownDecodedAndKeepsItsBytes() {
+    TSelectDirDlg dialog(root_);
+    QVERIFY(Texts(*dialog.DirList).contains(QStringLiteral(u"caf\u00E9")));
+
+    Open(dialog, QStringLiteral(u"caf\u00E9"));
+
+    QCOMPARE(Current(), latin1Folder_);
+    QCOMPARE(dialog.DirEdit->text(), QString::fromStdString(root_) + QStringLiteral(u"/caf\u00E9"));
+    QCOMPARE(dialog.Folder(), latin1Folder_);
+
+    ScriptedModals modals{[](QDialog& dialog) { AsFolderDialog(dialog).OKButton->click(); }};
+    std::string folder = latin1Folder_;
+    QVERIFY(SelectDirectory(folder));
+    QCOMPARE(folder, latin1Folder_);
+    QCOMPARE(modals.Captions(), QStringList{"Select Directory"});
+  }
+
+  void symbolicLinkLoopsDoNotTrapTheDialog() {
+    fs::create_directory_symlink(".", At("alpha/loop"));
+    fs::create_directory_symlink("..", At("alpha/up"));
+    fs::create_symlink("self", At("alpha/self"));
+    TSelectDirDlg dialog(At("alpha"));
+    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "beta", "delta", "Gamma", "loop", "up"}));
+    QVERIFY(Texts(*dialog.FileList).contains("self"));
+
+    Open(dialog, "loop");
+    QCOMPARE(Current(), At("alpha"));
+    Open(dialog, "loop");
+    QCOMPARE(dialog.ShownFolder(), At("alpha"));
+    Open(dialog, "up");
+    QCOMPARE(Current(), root_);
+  }
+
+  void foldersThatCannotBeListedOrEnteredAreHarmless() {
+    fs::create_directories(At("enterOnly/hiddenInside"));
+    fs::create_directory(At("sealed"));
+    chmod(At("enterOnly").c_str(), 0111);
+    chmod(At("sealed").c_str(), 0);
+    WithoutFileAccessOverride asAnOrdinaryUser;
+    if (CanList(At("sealed"))) QSKIP("this user reads every folder regardless of its permissions");
+
+    TSelectDirDlg dialog(root_);
+    Open(dialog, "enterOnly");
+    QCOMPARE(Current(), At("enterOnly"));
+    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"enterOnly"}));
+    QVERIFY(Texts(*dialog.FileList).isEmpty());
+
+    Open(dialog, RootChain().last());
+    Open(dialog, "sealed");
+    QCOMPARE(Current(), root_);
+    QCOMPARE(dialog.DirEdit->text(), QString::fromStdString(root_));
+
+    TSelectDirDlg startedThere(At("sealed"));
+    QCOMPARE(startedThere.ShownFolder(), root_);
+  }
+
+  void foldersRemovedWhileShownAreHarmless() {
+    TSelectDirDlg dialog(At("alpha"));
+    fs::remove(At("alpha/beta"));
+    Open(dialog, "beta");
+    QCOMPARE(Current(), At("alpha"));
+    QVERIFY(!Texts(*dialog.DirList).contains("beta"));
+
+    Open(dialog, "delta");
+    fs::remove(At("alpha/delta"));
+    Open(dialog, "delta");
+    QCOMPARE(dialog.ShownFolder(), At("alpha/delta"));
+    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "delta"}));
+
+    Open(dialog, "alpha");
+    QCOMPARE(Current(), At("alpha"));
+    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "Gamma"}));
+  }
+};
+
+QTEST_MAIN(SelectDirDlgTest)
+#include "SelectDirDlgTest.moc"
