@@ -2,31 +2,12 @@
 
 #include <QEvent>
 #include <QHeaderView>
-#include <QStyledItemDelegate>
 
 #include <algorithm>
 
 namespace ostrel {
-namespace {
-
-// Draws the selected row as selected only while the list has the focus.
-class FocusOnlySelectionDelegate : public QStyledItemDelegate {
- public:
-  using QStyledItemDelegate::QStyledItemDelegate;
-
- protected:
-  void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-    QStyledItemDelegate::initStyleOption(option, index);
-    const auto* view = qobject_cast<const QWidget*>(parent());
-    if (view && !view->hasFocus()) option->state &= ~QStyle::State_Selected;
-  }
-};
-
-}  // namespace
-
 TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
   setModel(&model_);
-  setItemDelegate(new FocusOnlySelectionDelegate(this));
   setShowGrid(true);
   setWordWrap(false);
   setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -41,6 +22,7 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   for (int column = 0; column < 2; ++column) SetColumnWidth(column, columnWidths_[column]);
   FitRowHeightToFont();
+  ShowSelection(false);
 }
 
 void TListView::BeginUpdate() {
@@ -87,12 +69,27 @@ void TListView::changeEvent(QEvent* event) {
 
 void TListView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
-  viewport()->update();
+  ShowSelection(true);
 }
 
 void TListView::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
-  viewport()->update();
+  ShowSelection(false);
+}
+
+// The style draws selected rows from the palette on several paths (row panel, cell panel, text), so the
+// selection is hidden where they all look: the highlight colours, which take the plain colours while unfocused.
+void TListView::ShowSelection(bool shown) {
+  if (shown) {
+    setPalette(QPalette());
+    return;
+  }
+  QPalette colours = palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    colours.setColor(group, QPalette::Highlight, colours.color(group, QPalette::Base));
+    colours.setColor(group, QPalette::HighlightedText, colours.color(group, QPalette::Text));
+  }
+  setPalette(colours);
 }
 
 // Rows as tight as a native report list instead of the style's roomier default.

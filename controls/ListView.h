@@ -10,8 +10,8 @@
 namespace ostrel {
 
 // The report-style list: columns "Date" (100) and "Appointment" (296), grid lines, one selected row that shows
-// only while the list has the focus, captions not editable, headers that do nothing when clicked. Rows are
-// rebuilt in a batch that redraws the list once.
+// only while the list has the focus (the list sets its own palette for that), captions not editable, headers
+// that do nothing when clicked. Rows are rebuilt in a batch that redraws the list once.
 class TListView : public QTableView {
   Q_OBJECT
 
@@ -44,6 +44,7 @@ class TListView : public QTableView {
 
  private:
   void FitRowHeightToFont();
+  void ShowSelection(bool shown);
 
   ListRowsModel model_;
   std::vector<int> columnWidths_{100, 296};
