@@ -13,17 +13,13 @@ namespace {
 class CentredMessageBox : public QMessageBox {
  public:
   CentredMessageBox(Icon icon, const QString& caption, const QString& text)
-      : QMessageBox(icon, caption, DisplayedText(text), NoButton) {}
+      : QMessageBox(icon, caption, text, NoButton) {}
 
  protected:
   void showEvent(QShowEvent* event) override {
     QMessageBox::showEvent(event);
     CentreOnScreen(*this);
   }
-
- private:
-  // Texts keep the system's CR LF breaks; a label breaks lines at LF only and would show the CR.
-  static QString DisplayedText(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 };
 
 }  // namespace

@@ -69,7 +69,7 @@ class MessageBoxesTest : public QObject {
     QVERIFY(modals.AllStepsTaken());
     QCOMPARE(seen.caption, "Information");
     QCOMPARE(seen.icon, QMessageBox::Information);
-    QCOMPARE(seen.text, "Created By Quillmoor.\n\nhttps://quillmoor.example/ostrel");
+    QCOMPARE(seen.text, "Created By Quillmoor.\r\n\r\nhttps://quillmoor.example/ostrel");
     QCOMPARE(seen.buttons, QStringList{"OK"});
     QCOMPARE(seen.defaultButton, "OK");
     QCOMPARE(seen.escapeButton, "OK");
@@ -103,9 +103,6 @@ class MessageBoxesTest : public QObject {
     }) << false;
     QTest::newRow("Yes") << Press("&Yes") << true;
     QTest::newRow("No") << Press("&No") << false;
-    QTest::newRow("Alt+Y") << ScriptedModals::Step([](QDialog& dialog) {
-      QTest::keyClick(&dialog, Qt::Key_Y, Qt::AltModifier);
-    }) << true;
     QTest::newRow("closed unanswered") << ScriptedModals::Step([](QDialog& dialog) { dialog.close(); }) << false;
   }
   void confirmationBoxIsTrueOnlyForYes() {

@@ -5,6 +5,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 #include <deque>
 #include <functional>
@@ -15,8 +16,8 @@
 
 namespace ostrel::testing {
 
-// Answers the program's modal dialogs from a script, in order: each dialog is shown, handed to the next step,
-// which drives it (types, clicks, presses keys), and ends with the result it has then. Installed while alive.
+// Answers the program's modal dialogs from a script, in order: each dialog is shown and made the active window
+// (so that keys and mnemonics reach it as they would a user's), handed to the next step, which drives it (types, clicks, presses keys), and ends with the result it has then. Installed while alive.
 class ScriptedModals : public ModalRunner {
  public:
   using Step = std::function<void(QDialog&)>;
@@ -29,6 +30,8 @@ class ScriptedModals : public ModalRunner {
     const Step step = std::move(steps_.front());
     steps_.pop_front();
     dialog.show();
+    dialog.activateWindow();
+    if (!QTest::qWaitForWindowActive(&dialog)) return QDialog::Rejected;
     step(dialog);
     dialog.hide();
     return dialog.result();

@@ -17,6 +17,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/SelectDirDlg.h"
 #include "tests/controls/ScriptedModals.h"
@@ -103,6 +104,12 @@ class SelectDirDlgTest : public QObject {
   std::unique_ptr<QTemporaryDir> temp_;
   std::string root_;
   std::string latin1Folder_;
+  std::vector<std::string> locked_;
+
+  void Lock(const std::string& relative, mode_t mode) {
+    locked_.push_back(At(relative));
+    chmod(locked_.back().c_str(), mode);
+  }
 
   std::string At(const std::string& relative) const { return root_ + "/" + relative; }
   QString Shown(const std::string& relative) const { return QString::fromStdString(At(relative)); }
@@ -129,9 +136,8 @@ class SelectDirDlgTest : public QObject {
 
   void cleanup() {
     fs::current_path(saved_);
-    for (const auto& entry : fs::recursive_directory_iterator(root_, fs::directory_options::skip_permission_denied)) {
-      if (entry.is_directory() && !entry.is_symlink()) chmod(entry.path().c_str(), 0700);
-    }
+    for (const std::string& folder : locked_) chmod(folder.c_str(), 0700);
+    locked_.clear();
     temp_.reset();
   }
 
@@ -211,8 +217,9 @@ class SelectDirDlgTest : public QObject {
     QListWidgetItem* beta = ItemTitled(*dialog.DirList, "beta");
     if (byDoubleClick) {
       dialog.DirList->scrollToItem(beta);
-      QTest::mouseDClick(dialog.DirList->viewport(), Qt::LeftButton, {},
-                         dialog.DirList->visualItemRect(beta).center());
+      const QPoint at = dialog.DirList->visualItemRect(beta).center();
+      QTest::mouseClick(dialog.DirList->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(dialog.DirList->viewport(), Qt::LeftButton, {}, at);
     } else {
       Open(dialog, "beta");
     }
@@ -364,8 +371,8 @@ class SelectDirDlgTest : public QObject {
   void foldersThatCannotBeListedOrEnteredAreHarmless() {
     fs::create_directories(At("enterOnly/hiddenInside"));
     fs::create_directory(At("sealed"));
-    chmod(At("enterOnly").c_str(), 0111);
-    chmod(At("sealed").c_str(), 0);
+    Lock("enterOnly", 0111);
+    Lock("sealed", 0);
     WithoutFileAccessOverride asAnOrdinaryUser;
     if (CanList(At("sealed"))) QSKIP("this user reads every folder regardless of its permissions");
 
