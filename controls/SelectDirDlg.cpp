@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStorageInfo>
 #include <QStyle>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
 #include <filesystem>
@@ -29,6 +30,20 @@ namespace fs = std::filesystem;
 constexpr int kClientWidth = 424;
 constexpr int kClientHeight = 255;
 constexpr int kPathRole = Qt::UserRole;
+constexpr int kDepthRole = Qt::UserRole + 1;
+constexpr int kIndentPerDepth = 8;
+
+// Indents each folder by its depth, so that the path reads as a tree and the subfolders as its last branch.
+class DepthIndentDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem indented(option);
+    indented.rect.setLeft(option.rect.left() + index.data(kDepthRole).toInt() * kIndentPerDepth);
+    QStyledItemDelegate::paint(painter, indented, index);
+  }
+};
 
 QByteArray AsBytes(const std::string& bytes) { return QByteArray(bytes.data(), static_cast<qsizetype>(bytes.size())); }
 
@@ -102,6 +117,7 @@ void TSelectDirDlg::CreateControls() {
   DirListLabel->setBuddy(DirList);
   FileListLabel->setBuddy(FileList);
   DriveLabel->setBuddy(DriveCombo);
+  DirList->setItemDelegate(new DepthIndentDelegate(DirList));
   FileList->setEnabled(false);
   OKButton->setDefault(true);
 
@@ -179,15 +195,18 @@ void TSelectDirDlg::FillDirList() {
     const std::string name = i == 0 ? chain[i].string() : chain[i].filename().string();
     auto* item = new QListWidgetItem(open, DecodeText(name), DirList);
     item->setData(kPathRole, AsBytes(chain[i].string()));
+    item->setData(kDepthRole, static_cast<int>(i));
   }
   DirList->setCurrentRow(DirList->count() - 1);
 }
 
 void TSelectDirDlg::AddSubfolders(const std::vector<std::string>& folders) {
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
+  const int depth = DirList->count();
   for (const std::string& name : folders) {
     auto* item = new QListWidgetItem(closed, DecodeText(name), DirList);
     item->setData(kPathRole, AsBytes((fs::path(shownFolder_) / name).string()));
+    item->setData(kDepthRole, depth);
   }
 }
 
