@@ -5,10 +5,21 @@
 namespace ostrel {
 namespace {
 
+// CR LF, LF and CR each become one line break; one pass, as day texts can run to megabytes.
 QString DisplayText(std::string_view bytes) {
-  QString text = DecodeText(bytes);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(u'\r', u'\n');
+  const QString decoded = DecodeText(bytes);
+  QString text(decoded.size(), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (qsizetype i = 0; i < decoded.size(); ++i) {
+    const QChar c = decoded[i];
+    if (c == u'\r') {
+      if (i + 1 < decoded.size() && decoded[i + 1] == u'\n') ++i;
+      *out++ = u'\n';
+    } else {
+      *out++ = c;
+    }
+  }
+  text.truncate(out - text.constData());
   return text;
 }
 
@@ -21,6 +32,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setTabChangesFocus(true);  // Tab moves on to the next control, as in the platform's memo
 }
 
 void TMemo::SetText(std::string_view bytes) {

@@ -1,3 +1,4 @@
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -77,6 +78,20 @@ class MemoTest : public QObject {
     QVERIFY(memo.Text() != "No appointment !!!!");
     memo.SetText("No appointment !!!!");
     QCOMPARE(memo.Text(), "No appointment !!!!"s);
+  }
+
+  void TabMovesToTheNextControl() {
+    QWidget window;
+    TMemo memo(&window);
+    QLineEdit next(&window);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    memo.setFocus();
+    memo.SetText("lunch");
+    QTest::keyClick(&memo, Qt::Key_Tab);
+    QVERIFY(next.hasFocus());
+    QCOMPARE(memo.Text(), "lunch"s);
   }
 };
 
