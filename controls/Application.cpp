@@ -82,7 +82,10 @@ void Guard(const std::function<void()>& handler) {
     if (running) {
       running->ShowException(std::current_exception());
     } else {
-      std::fprintf(stderr, "Ostrel: %s\n", ErrorBoxText(MessageOf(std::current_exception())).c_str());
+      try {
+        std::fprintf(stderr, "Ostrel: %s\n", ErrorBoxText(MessageOf(std::current_exception())).c_str());
+      } catch (...) {  // out of memory for the text: nothing more to be done
+      }
     }
   }
 }

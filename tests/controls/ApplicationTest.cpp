@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QIcon>
 #include <QTest>
 
 #include <stdexcept>
@@ -72,6 +74,12 @@ class ApplicationTest : public QObject {
     RecordingApplication app;
     ostrel::Guard([] { throw std::runtime_error("Cannot open file /d/caf\xe9"); });
     QCOMPARE(app.recorder.texts, QStringList(QStringLiteral(u"Cannot open file /d/café.")));
+  }
+
+  void WindowsGetTheMainIconInEverySize() {
+    ostrel::TApplication app;
+    const QIcon icon = QApplication::windowIcon();
+    for (int size : {16, 32, 48, 256}) QVERIFY(icon.availableSizes().contains(QSize(size, size)));
   }
 
   void AFailingDisplayOrNoApplicationDoesNotThrow() {
