@@ -1,0 +1,102 @@
+#include <cerrno>
+#include <csignal>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <memory>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "platform/Errors.h"
+#include "platform/FileSystem.h"
+#include "platform/posix/ReadToEnd.h"
+#include "platform/posix/UniqueFd.h"
+#include "platform/posix/WildcardMatch.h"
+
+namespace ostrel {
+namespace {
+
+constexpr int kFirstDosYear = 1980;
+constexpr int kLastDosYear = 2107;
+
+std::optional<std::uint32_t> DosDateTime(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return std::nullopt;
+  std::tm local{};
+  if (localtime_r(&info.st_mtim.tv_sec, &local) == nullptr) return std::nullopt;
+  const int year = local.tm_year + 1900;
+  if (year < kFirstDosYear || year > kLastDosYear) return std::nullopt;
+  const auto field = [](int value, int shift) { return static_cast<std::uint32_t>(value) << shift; };
+  return field(year - kFirstDosYear, 25) | field(local.tm_mon + 1, 21) | field(local.tm_mday, 16) |
+         field(local.tm_hour, 11) | field(local.tm_min, 5) | field(local.tm_sec / 2, 0);
+}
+
+// The first entry of the folder, in the folder's own order, whose name the pattern matches.
+std::optional<std::uint32_t> FirstMatchAge(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  const std::string pattern = slash == std::string::npos ? path : path.substr(slash + 1);
+  if (folder.find_first_of("*?") != std::string::npos) return std::nullopt;
+  const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
+  if (!dir) return std::nullopt;
+  while (const dirent* entry = readdir(dir.get())) {
+    if (!WildcardMatch(pattern, entry->d_name)) continue;
+    struct stat info;
+    if (fstatat(dirfd(dir.get()), entry->d_name, &info, 0) != 0) return std::nullopt;
+    return DosDateTime(info);
+  }
+  return std::nullopt;
+}
+
+[[noreturn]] void CannotOpen(const std::string& path) { throw EFOpenError("Cannot open file " + path); }
+
+// True when another process holds the file open. The lease is given back at once: asking for it is
+// only the question. A lease break would signal us; SIGURG is ignored unless asked for, so a process
+// opening the file in that instant cannot end this one.
+bool HeldByAnother(int fd) {
+  if (fcntl(fd, F_SETSIG, SIGURG) != 0) return false;
+  if (fcntl(fd, F_SETLEASE, F_WRLCK) != 0) return errno == EAGAIN;
+  fcntl(fd, F_SETLEASE, F_UNLCK);
+  return false;
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> FileAge(const std::string& path) {
+  if (path.find_first_of("*?") != std::string::npos) return FirstMatchAge(path);
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  return DosDateTime(info);
+}
+
+std::string ReadFileNoSharing(const std::string& path) {
+  // Non-blocking, so that a FIFO or a file another process holds under a lease fails at once.
+  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  struct stat info;
+  if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || HeldByAnother(fd.get())) {
+    CannotOpen(path);
+  }
+  std::string content;
+  if (ReadToEnd(fd.get(), static_cast<std::size_t>(info.st_size), &content) != 0) CannotOpen(path);
+  return content;
+}
+
+std::string GetCurrentFolder() {
+  std::string folder(256, '\0');
+  while (getcwd(folder.data(), folder.size()) == nullptr) {
+    if (errno != ERANGE) return {};
+    folder.resize(folder.size() * 2);
+  }
+  folder.resize(folder.find('\0'));
+  return folder;
+}
+
+bool SetCurrentFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }
+
+bool FolderExists(const std::string& folder) {
+  struct stat info;
+  return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+bool CreateFolder(const std::string& folder) { return mkdir(folder.c_str(), 0777) == 0; }
+
+}  // namespace ostrel

@@ -1,0 +1,38 @@
+#pragma once
+
+// The current user's hive file, $XDG_CONFIG_HOME/ostrel/HKEY_CURRENT_USER.reg, as the environment
+// names it at the moment the object is made.
+
+#include <functional>
+#include <string>
+
+#include "platform/posix/HiveDocument.h"
+
+namespace ostrel::hive {
+
+class HiveFile {
+ public:
+  HiveFile();
+
+  const std::string& Path() const { return path_; }
+  // Reads the hive as it stands (an empty one when there is no file). Returns 0 or a registry error
+  // code; throws ERegistryException naming the file and line when the text cannot be read as a hive.
+  long Load(Document* document) const;
+  // False when this user cannot write the file (or, without a file, its folder): read access only.
+  bool Writable() const;
+  // Read, edit and write back under the hive's lock. edit returns false when nothing needs writing.
+  // The file is replaced whole, so every reader sees the old hive or the new one.
+  long Update(const std::function<bool(Document&)>& edit) const;
+
+  // Makes every hive grant read access only, as a hive of another user does. Tests run as root, who
+  // may write any file, so this is their way to a read-only hive.
+  static void DenyWrites(bool deny);
+
+ private:
+  long Replace(const std::string& text) const;
+
+  std::string folder_;
+  std::string path_;
+};
+
+}  // namespace ostrel::hive

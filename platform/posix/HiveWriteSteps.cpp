@@ -1,0 +1,66 @@
+#include "platform/posix/HiveWriteSteps.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace ostrel::hive {
+namespace {
+
+WriteSteps systemSteps;
+WriteSteps* currentSteps = &systemSteps;
+
+int ErrorOf(int result) { return result == 0 ? 0 : errno; }
+
+}  // namespace
+
+int WriteSteps::Lock(const std::string& lockPath, int* fd) {
+  *fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (*fd < 0) return errno;
+  int result;
+  while ((result = flock(*fd, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  return ErrorOf(result);
+}
+
+int WriteSteps::CreateTemp(const std::string& folder, mode_t mode, std::string* path, int* fd) {
+  *path = folder + "/.HKEY_CURRENT_USER.reg.XXXXXX";
+  *fd = mkostemp(path->data(), O_CLOEXEC);
+  if (*fd < 0) return errno;
+  return ErrorOf(fchmod(*fd, mode));
+}
+
+int WriteSteps::Write(int fd, std::string_view data) {
+  while (!data.empty()) {
+    const ssize_t written = write(fd, data.data(), data.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    data.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+int WriteSteps::Flush(int fd) { return ErrorOf(fsync(fd)); }
+
+int WriteSteps::Rename(const std::string& from, const std::string& to) {
+  return ErrorOf(rename(from.c_str(), to.c_str()));
+}
+
+int WriteSteps::SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return errno;
+  const int result = ErrorOf(fsync(fd));
+  close(fd);
+  return result;
+}
+
+WriteSteps& CurrentWriteSteps() { return *currentSteps; }
+
+void SetWriteSteps(WriteSteps* steps) { currentSteps = steps != nullptr ? steps : &systemSteps; }
+
+}  // namespace ostrel::hive

@@ -1,0 +1,144 @@
+// The registry calls on the hive file. An open key holds a copy of its values taken when it was
+// opened, so one settings read reads the file once; every write goes to the file at once.
+
+#include <map>
+#include <mutex>
+#include <optional>
+
+#include "platform/RegistryApi.h"
+#include "platform/posix/HiveFile.h"
+
+namespace ostrel::regapi {
+namespace {
+
+constexpr long kInvalidParameter = 87;
+constexpr long kBadPathname = 161;
+constexpr long kKeyDeleted = 1018;
+
+constexpr std::uint32_t kQueryValue = 0x0001;
+constexpr std::uint32_t kSetValue = 0x0002;
+constexpr std::uint32_t kWriteRights = kSetValue | 0x0004 | 0x0020 | 0x10000 | 0x40000 | 0x80000;
+
+struct OpenedKey {
+  std::string path;
+  std::uint32_t access = 0;
+  hive::NamedValues values;
+};
+
+std::mutex mutex;
+std::map<Key, OpenedKey> openedKeys;
+Key lastKey = 0;
+
+bool ValidName(const std::string& name) { return name.find_first_of(std::string("\0\r\n", 3)) == name.npos; }
+
+// The full path of subKey under root, or an error code.
+long Resolve(Key root, const std::string& subKey, std::string* path) {
+  if (root == kCurrentUser) {
+    path->clear();
+  } else {
+    const auto opened = openedKeys.find(root);
+    if (opened == openedKeys.end()) return kInvalidHandle;
+    *path = opened->second.path;
+  }
+  if (subKey.empty()) return kSuccess;
+  if (!ValidName(subKey)) return kInvalidParameter;
+  if (subKey.front() == '\\' || subKey.back() == '\\' || subKey.find("\\\\") != subKey.npos) return kBadPathname;
+  *path += (path->empty() ? "" : "\\") + subKey;
+  return kSuccess;
+}
+
+Key Remember(OpenedKey key) {
+  openedKeys.emplace(++lastKey, std::move(key));
+  return lastKey;
+}
+
+const hive::Value* FindValue(const OpenedKey& key, const std::string& name) {
+  for (const auto& [valueName, value] : key.values) {
+    if (hive::SameName(valueName, name)) return &value;
+  }
+  return nullptr;
+}
+
+long Query(Key key, const std::string& name, std::uint32_t* type, std::string* data, std::uint32_t* size) {
+  std::lock_guard guard(mutex);
+  const auto opened = openedKeys.find(key);
+  if (opened == openedKeys.end()) return kInvalidHandle;
+  if ((opened->second.access & kQueryValue) == 0) return kAccessDenied;
+  const hive::Value* value = FindValue(opened->second, name);
+  if (value == nullptr) return kFileNotFound;
+  *type = value->type;
+  if (data != nullptr) *data = value->data;
+  if (size != nullptr) *size = static_cast<std::uint32_t>(value->data.size());
+  return kSuccess;
+}
+
+}  // namespace
+
+long OpenKey(Key root, const std::string& subKey, std::uint32_t access, Key* result) {
+  std::lock_guard guard(mutex);
+  std::string path;
+  if (const long error = Resolve(root, subKey, &path)) return error;
+  const hive::HiveFile file;
+  hive::Document document;
+  if (const long error = file.Load(&document)) return error;
+  std::optional<hive::NamedValues> values = document.KeyValues(path);
+  if (!values) return kFileNotFound;
+  if ((access & kWriteRights) != 0 && !file.Writable()) return kAccessDenied;
+  *result = Remember(OpenedKey{path, access, std::move(*values)});
+  return kSuccess;
+}
+
+long CreateKey(Key root, const std::string& subKey, std::uint32_t access, Key* result) {
+  std::lock_guard guard(mutex);
+  std::string path;
+  if (const long error = Resolve(root, subKey, &path)) return error;
+  const hive::HiveFile file;
+  hive::Document document;
+  if (const long error = file.Load(&document)) return error;
+  std::optional<hive::NamedValues> values = document.KeyValues(path);
+  if (values) {
+    if ((access & kWriteRights) != 0 && !file.Writable()) return kAccessDenied;
+  } else {
+    const long error = file.Update([&](hive::Document& current) {
+      const bool added = current.AddKey(path);
+      values = current.KeyValues(path);
+      return added;
+    });
+    if (error != kSuccess) return error;
+  }
+  *result = Remember(OpenedKey{path, access, std::move(*values)});
+  return kSuccess;
+}
+
+long QueryValueInfo(Key key, const std::string& name, std::uint32_t* type, std::uint32_t* size) {
+  return Query(key, name, type, nullptr, size);
+}
+
+long QueryValueData(Key key, const std::string& name, std::uint32_t* type, std::string* data) {
+  return Query(key, name, type, data, nullptr);
+}
+
+long SetValue(Key key, const std::string& name, std::uint32_t type, const std::string& data) {
+  std::lock_guard guard(mutex);
+  const auto opened = openedKeys.find(key);
+  if (opened == openedKeys.end()) return kInvalidHandle;
+  if ((opened->second.access & kSetValue) == 0) return kAccessDenied;
+  if (!ValidName(name)) return kInvalidParameter;
+  OpenedKey& target = opened->second;
+  bool keyFound = true;
+  const long error = hive::HiveFile().Update([&](hive::Document& current) {
+    keyFound = current.SetValue(target.path, name, hive::Value{type, data});
+    if (keyFound) target.values = *current.KeyValues(target.path);
+    return keyFound;
+  });
+  if (error != kSuccess) return error;
+  return keyFound ? kSuccess : kKeyDeleted;
+}
+
+long CloseKey(Key key) {
+  std::lock_guard guard(mutex);
+  if (key == kCurrentUser) return kSuccess;
+  return openedKeys.erase(key) == 1 ? kSuccess : kInvalidHandle;
+}
+
+}  // namespace ostrel::regapi

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include "appointments/DayFiles.h"
+#include "appointments/SettingsStore.h"
+#include "platform/FileSystem.h"
+#include "support/ErrorText.h"
+#include "support/TestFiles.h"
+
+namespace ostrel {
+namespace {
+
+using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+struct NameCase {
+  int day, month, year;
+  const char* name;
+  const char* label;
+};
+
+class DayFileNameTest : public testing::TestWithParam<NameCase> {};
+
+TEST_P(DayFileNameTest, NameAndLabel) {
+  const NameCase& c = GetParam();
+  EXPECT_EQ(DayFileName(c.day, c.month, c.year), c.name);
+  EXPECT_EQ(DateLabel(c.day, c.month, c.year), c.label);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, DayFileNameTest,
+                         testing::Values(NameCase{1, 1, 2026, "01012026.osl", "1-1-2026"},
+                                         NameCase{9, 9, 2026, "09092026.osl", "9-9-2026"},
+                                         NameCase{10, 10, 2026, "10102026.osl", "10-10-2026"},
+                                         NameCase{5, 3, 2026, "05032026.osl", "5-3-2026"},
+                                         NameCase{31, 12, 999, "3112999.osl", "31-12-999"},
+                                         NameCase{12, 11, 12345, "121112345.osl", "12-11-12345"},
+                                         NameCase{0, 0, 0, "00000.osl", "0-0-0"},
+                                         NameCase{-1, 3, 2026, "0-1032026.osl", "-1-3-2026"}));
+
+TEST(DayFilePathTest, PrefixGoesInFrontUnchanged) {
+  EXPECT_EQ(DayFilePath("", 5, 3, 2026), "05032026.osl");
+  EXPECT_EQ(DayFilePath("/d/", 5, 3, 2026), "/d/05032026.osl");
+  EXPECT_EQ(DayFilePath("C:\\\\", 12, 11, 2026), "C:\\\\12112026.osl");
+}
+
+class DataFolderPrefixTest : public testing::Test {
+ protected:
+  test::ConfigHomeScope configHome_;
+};
+
+TEST_F(DataFolderPrefixTest, FollowsTheSettingAsItStandsAtEachCall) {
+  EXPECT_EQ(DataFolderPrefix(), "");
+  WriteWindowState(0);  // the key exists, without "Datapath"
+  EXPECT_EQ(DataFolderPrefix(), std::string(1, PathDelim));
+  WriteDataFolder("");
+  EXPECT_EQ(DataFolderPrefix(), std::string(1, PathDelim));
+  WriteDataFolder("diary");
+  EXPECT_EQ(DataFolderPrefix(), "diary"s + PathDelim);
+  const std::string trailing = "diary"s + PathDelim;
+  WriteDataFolder(trailing);
+  EXPECT_EQ(DataFolderPrefix(), trailing + PathDelim);
+}
+
+struct SplitCase {
+  const char* label;
+  std::string bytes;
+  Lines lines;
+  std::string text;
+};
+
+class DayFileLoadTest : public testing::TestWithParam<SplitCase> {
+ protected:
+  test::TempFolder temp_;
+};
+
+TEST_P(DayFileLoadTest, SplitsIntoLinesAndPaneText) {
+  const SplitCase& c = GetParam();
+  const std::string path = temp_ / "05032026.osl";
+  test::WriteBytes(path, c.bytes);
+  EXPECT_EQ(LoadDayFileLines(path), c.lines);
+  EXPECT_EQ(LoadDayFileText(path), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, DayFileLoadTest,
+    testing::Values(SplitCase{"empty", "", {}, ""},
+                    SplitCase{"oneLine", "lunch", {"lunch"}, "lunch"},
+                    SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
+                    SplitCase{"lf", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
+                    SplitCase{"cr", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
+                    SplitCase{"lfcr", "a\n\rb", {"a", "", "b"}, "a\r\n\r\nb"},
+                    SplitCase{"crcr", "a\r\rb", {"a", "", "b"}, "a\r\n\r\nb"},
+                    SplitCase{"crcrlf", "a\r\r\nb", {"a", "", "b"}, "a\r\n\r\nb"},
+                    SplitCase{"mixed", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd"},
+                    SplitCase{"onlyBreak", "\n", {""}, "\r\n"},
+                    SplitCase{"blankLines", "\r\n\r\n", {"", ""}, "\r\n\r\n"},
+                    SplitCase{"nulInLine", "lunch\0gym\nswim"s, {"lunch"}, "lunch"},
+                    SplitCase{"nulAfterBreak", "a\n\0b"s, {"a"}, "a\r\n"},
+                    SplitCase{"nulFirst", "\0a\nb"s, {}, ""},
+                    SplitCase{"binary", "\xFF\x01\x7F\t\x80\n\x1A"s, {"\xFF\x01\x7F\t\x80", "\x1A"}, "\xFF\x01\x7F\t\x80\r\n\x1A"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST(DayFileLargeTest, TensOfMegabytesComeThroughWhole) {
+  const test::TempFolder temp;
+  const std::string path = temp / "05032026.osl";
+  constexpr int kLines = 1'500'000;
+  std::string lf;
+  std::string crlf;
+  for (int i = 0; i < kLines; ++i) {
+    const std::string line = "appointment number " + std::to_string(i) + " \xE9t\xE9";
+    lf += line + '\n';
+    crlf += line + "\r\n";
+  }
+  ASSERT_GT(lf.size(), 40'000'000u);
+  test::WriteBytes(path, lf);
+  EXPECT_TRUE(LoadDayFileText(path) == crlf);
+  const Lines lines = LoadDayFileLines(path);
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
+  EXPECT_EQ(lines.back(), "appointment number " + std::to_string(kLines - 1) + " \xE9t\xE9");
+  test::WriteBytes(path, crlf);
+  EXPECT_TRUE(LoadDayFileText(path) == crlf);
+}
+
+TEST(DayFileExistsTest, FilesCountFoldersAndMissingNamesDoNot) {
+  const test::TempFolder temp;
+  test::WriteBytes(temp / "05032026.osl", "");
+  ASSERT_TRUE(CreateFolder(temp / "06032026.osl"));
+  EXPECT_TRUE(DayFileExists(temp / "05032026.osl"));
+  EXPECT_FALSE(DayFileExists(temp / "06032026.osl"));
+  EXPECT_FALSE(DayFileExists(temp / "07032026.osl"));
+}
+
+TEST(DayFileLoadErrorTest, MissingFileNamesThePath) {
+  const test::TempFolder temp;
+  const std::string path = temp / "05032026.osl";
+  EXPECT_EQ(test::ErrorText([&] { LoadDayFileLines(path); }), "Cannot open file " + path);
+  EXPECT_EQ(test::ErrorText([&] { LoadDayFileText(path); }), "Cannot open file " + path);
+}
+
+}  // namespace
+}  // namespace ostrel

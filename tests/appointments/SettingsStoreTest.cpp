@@ -1,0 +1,110 @@
+// The settings store on the current user's registry.
+
+#include <gtest/gtest.h>
+
+#include "appointments/SettingsStore.h"
+#include "platform/RegistryApi.h"
+#include "support/ErrorText.h"
+#include "support/TestFiles.h"
+
+namespace ostrel {
+namespace {
+
+using namespace std::string_literals;
+
+const std::string kKey = "Software\\Quillmoor\\Ostrel";
+
+class SettingsStoreTest : public testing::Test {
+ protected:
+  static void Plant(std::uint32_t type, const std::string& data) {
+    regapi::Key key = 0;
+    ASSERT_EQ(regapi::CreateKey(regapi::kCurrentUser, kKey, regapi::kKeyAllAccess, &key), 0);
+    ASSERT_EQ(regapi::SetValue(key, "Datapath", type, data), 0);
+    regapi::CloseKey(key);
+  }
+  static long Stored(const std::string& name, std::uint32_t* type, std::string* data) {
+    regapi::Key key = 0;
+    if (const long error = regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyRead, &key)) return error;
+    const long error = regapi::QueryValueData(key, name, type, data);
+    regapi::CloseKey(key);
+    return error;
+  }
+
+  test::ConfigHomeScope configHome_;
+};
+
+TEST_F(SettingsStoreTest, MissingKeyIsNotFoundAndIsNotCreated) {
+  const DataFolderSetting setting = ReadDataFolder();
+  EXPECT_FALSE(setting.found);
+  EXPECT_EQ(setting.folder, "");
+  regapi::Key key = 0;
+  EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, "Software", regapi::kKeyRead, &key), regapi::kFileNotFound);
+}
+
+struct StoredCase {
+  const char* label;
+  std::uint32_t type;
+  std::string data;
+  std::string folder;  // or the error text
+  bool fails = false;
+};
+
+class ReadDataFolderTest : public SettingsStoreTest, public testing::WithParamInterface<StoredCase> {};
+
+TEST_P(ReadDataFolderTest, ReadsWhatIsStored) {
+  const StoredCase& c = GetParam();
+  Plant(c.type, c.data);
+  if (c.fails) {
+    EXPECT_EQ(test::ErrorText([] { ReadDataFolder(); }), c.folder);
+    return;
+  }
+  const DataFolderSetting setting = ReadDataFolder();
+  EXPECT_TRUE(setting.found);
+  EXPECT_EQ(setting.folder, c.folder);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, ReadDataFolderTest,
+    testing::Values(StoredCase{"text", regapi::kRegSz, "/home/ann/diary\0"s, "/home/ann/diary"},
+                    StoredCase{"oneNul", regapi::kRegSz, "\0"s, ""},
+                    StoredCase{"zeroBytes", regapi::kRegSz, "", ""},
+                    StoredCase{"zeroBytesOfOtherType", regapi::kRegDword, "", ""},
+                    StoredCase{"expandUnexpanded", regapi::kRegExpandSz, "%HOME%/diary\0"s, "%HOME%/diary"},
+                    StoredCase{"nulCuts", regapi::kRegSz, "/a\0/b\0"s, "/a"},
+                    StoredCase{"dword", regapi::kRegDword, "\1\0\0\0"s, "Invalid data type for 'Datapath'", true},
+                    StoredCase{"binary", regapi::kRegBinary, "/a", "Invalid data type for 'Datapath'", true},
+                    StoredCase{"multi", regapi::kRegMultiSz, "/a\0\0"s, "Invalid data type for 'Datapath'", true}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(SettingsStoreTest, KeyWithoutDatapathIsFoundAndEmpty) {
+  WriteWindowState(1);
+  const DataFolderSetting setting = ReadDataFolder();
+  EXPECT_TRUE(setting.found);
+  EXPECT_EQ(setting.folder, "");
+}
+
+TEST_F(SettingsStoreTest, WritesStoreExactBytesAndKeepEachOther) {
+  WriteDataFolder("/home/ann/diary");
+  WriteWindowState(2);
+  WriteDataFolder("");
+  std::uint32_t type = 0;
+  std::string data;
+  ASSERT_EQ(Stored("Datapath", &type, &data), 0);
+  EXPECT_EQ(type, regapi::kRegSz);
+  EXPECT_EQ(data, "\0"s);
+  ASSERT_EQ(Stored("Winstate", &type, &data), 0);
+  EXPECT_EQ(type, regapi::kRegDword);
+  EXPECT_EQ(data, "\2\0\0\0"s);
+  EXPECT_TRUE(ReadDataFolder().found);
+}
+
+TEST_F(SettingsStoreTest, WriteWindowStateCreatesTheKeyWithThatValueOnly) {
+  WriteWindowState(2);
+  std::uint32_t type = 0;
+  std::string data;
+  EXPECT_EQ(Stored("Winstate", &type, &data), 0);
+  EXPECT_EQ(Stored("Datapath", &type, &data), regapi::kFileNotFound);
+}
+
+}  // namespace
+}  // namespace ostrel

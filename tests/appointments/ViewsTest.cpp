@@ -1,0 +1,103 @@
+// The day view and the month overview against recording targets and day files in a temporary folder.
+
+#include <gtest/gtest.h>
+
+#include "RecordingTargets.h"
+#include "appointments/DayView.h"
+#include "appointments/MonthOverview.h"
+#include "appointments/SettingsStore.h"
+#include "platform/FileSystem.h"
+#include "platform/RegistryApi.h"
+#include "support/ErrorText.h"
+#include "support/TestFiles.h"
+
+namespace ostrel {
+namespace {
+
+using namespace std::string_literals;
+using Log = std::vector<std::string>;
+
+class ViewsTest : public testing::Test {
+ protected:
+  ViewsTest() { WriteDataFolder(folder_.path().string()); }
+  void DayFile(const std::string& name, const std::string& bytes) const { test::WriteBytes(folder_ / name, bytes); }
+
+  test::ConfigHomeScope configHome_;
+  test::TempFolder folder_;
+  test::RecordingDayView view_;
+  test::RecordingMonthList list_;
+};
+
+TEST_F(ViewsTest, DayWithoutAFileShowsThePlaceholder) {
+  ReadDay(view_, 5, 3, 2026);
+  EXPECT_EQ(view_.log, (Log{"caption Ostrel 5-3-2026", "pane No appointment !!!!"}));
+}
+
+TEST_F(ViewsTest, DayFileReplacesThePlaceholderWithEveryBreakAsCrLf) {
+  DayFile("05032026.osl", "lunch\nmeeting\n");
+  ReadDay(view_, 5, 3, 2026);
+  EXPECT_EQ(view_.log, (Log{"caption Ostrel 5-3-2026", "pane No appointment !!!!", "pane lunch\r\nmeeting\r\n"}));
+}
+
+TEST_F(ViewsTest, EmptyDayFileEmptiesThePane) {
+  DayFile("12112026.osl", "");
+  ReadDay(view_, 12, 11, 2026);
+  EXPECT_EQ(view_.log, (Log{"caption Ostrel 12-11-2026", "pane No appointment !!!!", "pane "}));
+}
+
+TEST_F(ViewsTest, PaneRefusingTheTextLeavesTheNewCaption) {
+  DayFile("05032026.osl", "lunch");
+  view_.refuse = "lunch";
+  EXPECT_EQ(test::ErrorText([&] { ReadDay(view_, 5, 3, 2026); }), "Text exceeds memo capacity");
+  EXPECT_EQ(view_.log, (Log{"caption Ostrel 5-3-2026", "pane No appointment !!!!"}));
+}
+
+TEST_F(ViewsTest, FolderNamedLikeADayFileIsNoDayFile) {
+  ASSERT_TRUE(CreateFolder(folder_ / "05032026.osl"));
+  ReadDay(view_, 5, 3, 2026);
+  ReadMonth(list_, 3, 2026);
+  EXPECT_EQ(view_.log.back(), "pane No appointment !!!!");
+  EXPECT_EQ(list_.log, (Log{"begin", "end"}));
+}
+
+TEST_F(ViewsTest, SettingsErrorComesBeforeAnythingIsTouched) {
+  regapi::Key key = 0;
+  ASSERT_EQ(regapi::OpenKey(regapi::kCurrentUser, "Software\\Quillmoor\\Ostrel", regapi::kKeyAllAccess, &key), 0);
+  ASSERT_EQ(regapi::SetValue(key, "Datapath", regapi::kRegDword, std::string("\1\0\0\0", 4)), 0);
+  regapi::CloseKey(key);
+  EXPECT_EQ(test::ErrorText([&] { ReadDay(view_, 5, 3, 2026); }), "Invalid data type for 'Datapath'");
+  EXPECT_EQ(test::ErrorText([&] { ReadMonth(list_, 3, 2026); }), "Invalid data type for 'Datapath'");
+  EXPECT_TRUE(view_.log.empty());
+  EXPECT_TRUE(list_.log.empty());
+}
+
+TEST_F(ViewsTest, MonthListsDaysWithFilesInDayOrderJoiningTheLines) {
+  DayFile("21032026.osl", "lunch\r\nmeeting\r\ngym\r\n");
+  DayFile("03032026.osl", "dentist");
+  DayFile("04032026.osl", "");
+  DayFile("05032026.osl", "lunch\n\ngym");
+  DayFile("31032026.osl", "last\0hidden\nlines"s);
+  DayFile("05042026.osl", "another month");
+  ReadMonth(list_, 3, 2026);
+  EXPECT_EQ(list_.log, (Log{"begin", "row 3-3-2026 [dentist]", "row 4-3-2026 []",
+                            "row 5-3-2026 [lunch -  - gym||gym]",
+                            "row 21-3-2026 [lunch - meeting - gym|meeting|gym]", "row 31-3-2026 [last]", "end"}));
+}
+
+TEST_F(ViewsTest, MonthProbesDaysTheMonthLacks) {
+  DayFile("30022026.osl", "a");
+  DayFile("31022026.osl", "b");
+  ReadMonth(list_, 2, 2026);
+  EXPECT_EQ(list_.log, (Log{"begin", "row 30-2-2026 [a]", "row 31-2-2026 [b]", "end"}));
+}
+
+TEST_F(ViewsTest, ListRefusingARowStillEndsTheRebuild) {
+  DayFile("03032026.osl", "a");
+  DayFile("04032026.osl", "b");
+  list_.refuseRow = "3-3-2026";
+  EXPECT_EQ(test::ErrorText([&] { ReadMonth(list_, 3, 2026); }), "row refused");
+  EXPECT_EQ(list_.log, (Log{"begin", "end"}));
+}
+
+}  // namespace
+}  // namespace ostrel

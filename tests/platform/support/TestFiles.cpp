@@ -1,0 +1,66 @@
+#include "support/TestFiles.h"
+
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+namespace ostrel::test {
+namespace {
+
+std::filesystem::path NewFolder() {
+  static std::atomic<unsigned> counter{0};
+  const auto base = std::filesystem::temp_directory_path();
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const auto path = base / ("ostrel-test-" + std::to_string(random()) + "-" + std::to_string(counter++));
+    if (std::filesystem::create_directory(path)) return path;
+  }
+  throw std::runtime_error("no temporary folder");
+}
+
+}  // namespace
+
+TempFolder::TempFolder() : path_(NewFolder()) {}
+
+TempFolder::~TempFolder() {
+  std::error_code ignored;
+  std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                               ignored);
+  std::filesystem::remove_all(path_, ignored);
+}
+
+ConfigHomeScope::ConfigHomeScope() {
+  const char* previous = std::getenv("XDG_CONFIG_HOME");
+  hadPrevious_ = previous != nullptr;
+  previous_ = hadPrevious_ ? previous : "";
+  SetEnv("XDG_CONFIG_HOME", folder_.path().string());
+}
+
+ConfigHomeScope::~ConfigHomeScope() { SetEnv("XDG_CONFIG_HOME", previous_); }
+
+std::string ConfigHomeScope::HivePath() const { return folder_ / "ostrel/HKEY_CURRENT_USER.reg"; }
+
+void WriteBytes(const std::string& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!file.flush()) throw std::runtime_error("cannot write " + path);
+}
+
+std::string ReadBytes(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) throw std::runtime_error("cannot read " + path);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+void SetEnv(const char* name, const std::string& value) {
+#ifdef _WIN32
+  _putenv_s(name, value.c_str());
+#else
+  setenv(name, value.c_str(), 1);
+#endif
+}
+
+}  // namespace ostrel::test

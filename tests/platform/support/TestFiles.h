@@ -1,0 +1,45 @@
+#pragma once
+
+// Files and folders for tests: everything lives under a fresh temporary folder.
+
+#include <filesystem>
+#include <string>
+
+namespace ostrel::test {
+
+// A new empty folder, removed with everything in it at the end of the scope.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Points XDG_CONFIG_HOME at a fresh folder for the scope, so each test starts with no hive.
+class ConfigHomeScope {
+ public:
+  ConfigHomeScope();
+  ~ConfigHomeScope();
+  ConfigHomeScope(const ConfigHomeScope&) = delete;
+  ConfigHomeScope& operator=(const ConfigHomeScope&) = delete;
+
+  std::string HivePath() const;
+
+ private:
+  TempFolder folder_;
+  std::string previous_;
+  bool hadPrevious_;
+};
+
+void WriteBytes(const std::string& path, const std::string& bytes);
+std::string ReadBytes(const std::string& path);
+void SetEnv(const char* name, const std::string& value);
+
+}  // namespace ostrel::test
