@@ -1,0 +1,128 @@
+#include "Unit1.h"
+
+#include <exception>
+#include <functional>
+#include <vector>
+
+#include "appointments/MonthOverview.h"
+#include "appointments/SettingsStore.h"
+#include "controls/Application.h"
+#include "controls/MessageBoxes.h"
+#include "controls/SelectDirDlg.h"
+#include "platform/FolderCreation.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+constexpr int kPaneSize = 200;        // the calendar and the pane are square, the list sits below them
+constexpr int kDateColumnSpace = 104;  // the "Date" column and the list's frame
+
+// The list as the month overview fills it: one batch, redrawn once.
+class MonthListOf : public ostrel::MonthListTarget {
+ public:
+  explicit MonthListOf(ostrel::TListView& list) : list_(list) {}
+  void BeginRebuild() override {
+    list_.BeginUpdate();
+    list_.Clear();
+  }
+  void AppendRow(const std::string& caption, const std::vector<std::string>& subItems) override {
+    list_.AddRow(caption, subItems);
+  }
+  void EndRebuild() override { list_.EndUpdate(); }
+
+ private:
+  ostrel::TListView& list_;
+};
+
+std::exception_ptr ErrorOf(const std::function<void()>& step) {
+  try {
+    step();
+  } catch (...) {
+    return std::current_exception();
+  }
+  return nullptr;
+}
+
+// Where the classic 8-point sans is missing, fontconfig picks the nearest sans at the same height.
+QFont DesignFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+  font.setPixelSize(11);
+  return font;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent) : TForm(parent) {
+  Form1 = this;
+  setFont(DesignFont());
+  SetCaption("Ostrel 2.0");
+
+  MainMenu1 = menuBar();
+  MenuItem1 = AddMenuBarItem(QStringLiteral("&Ostrel"), [this] { MenuItem1Click(); });
+  MenuItem2 = AddMenuBarItem(QStringLiteral("&Settings"), [this] { MenuItem2Click(); });
+  MenuItem3 = AddMenuBarItem(QStringLiteral("&Website"), [this] { MenuItem3Click(); });
+
+  Calendar1 = new ostrel::TCalendar(ClientArea());
+  Calendar1->setGeometry(0, 0, kPaneSize, kPaneSize);
+  Calendar1->OnChange = [this] { Calendar1Change(); };
+  Memo1 = new ostrel::TMemo(ClientArea());
+  Memo1->setGeometry(kPaneSize, 0, kPaneSize, kPaneSize);
+  ListView1 = new ostrel::TListView(ClientArea());
+  ListView1->setGeometry(0, kPaneSize, 2 * kPaneSize, kPaneSize);
+
+  OnActivate = [this] { FormActivate(); };
+  OnClose = [this] { FormClose(); };
+  OnResize = [this] { FormResize(); };
+  SetClientSize(2 * kPaneSize, 2 * kPaneSize);
+  Calendar1->setFocus();
+}
+
+void TForm1::ReadDay(int Day, int Month, int Year) { ostrel::ReadDay(*this, Day, Month, Year); }
+
+void TForm1::ReadMonth(int Month, int Year) {
+  MonthListOf list(*ListView1);
+  ostrel::ReadMonth(list, Month, Year);
+}
+
+// The month overview does not depend on today's file, so a failed day view does not keep it empty; both
+// errors are shown once the window is filled.
+void TForm1::FormActivate() {
+  const std::exception_ptr dayError =
+      ErrorOf([this] { ReadDay(Calendar1->Day(), Calendar1->Month(), Calendar1->Year()); });
+  const std::exception_ptr monthError = ErrorOf([this] { ReadMonth(Calendar1->Month(), Calendar1->Year()); });
+  for (const std::exception_ptr& error : {dayError, monthError}) {
+    if (error) ostrel::Application()->ShowException(error);
+  }
+}
+
+void TForm1::FormClose() { ostrel::WriteWindowState(Form1->WindowState()); }
+
+void TForm1::FormResize() {
+  const int width = Form1->ClientWidth();
+  const int height = Form1->ClientHeight();
+  Memo1->resize(width - kPaneSize, Memo1->height());
+  ListView1->resize(width, height - kPaneSize);
+  ListView1->SetColumnWidth(1, width - kDateColumnSpace);
+}
+
+void TForm1::MenuItem1Click() {}
+
+void TForm1::MenuItem2Click() {
+  std::string folder = ostrel::ReadDataFolder().folder;
+  if (!ostrel::SelectDirectory(folder)) return;
+  ostrel::ForceDirectories(folder);
+  ostrel::WriteDataFolder(folder);
+}
+
+void TForm1::MenuItem3Click() {
+  ostrel::InformationBox(QStringLiteral("Information"),
+                         QStringLiteral("Created By Quillmoor.\r\n\r\n" OSTREL_MAKER_WEBSITE));
+}
+
+void TForm1::Calendar1Change() { ReadDay(Calendar1->Day(), Calendar1->Month(), Calendar1->Year()); }
+
+void TForm1::SetCaption(const std::string& caption) { TForm::SetCaption(caption); }
+
+void TForm1::SetPaneText(const std::string& text) { Memo1->SetText(text); }
