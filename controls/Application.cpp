@@ -1,12 +1,12 @@
 #include "controls/Application.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
+#include "controls/MainIcon.h"
 #include "controls/TextCodec.h"
 
 // Resources compiled into a static library are registered only when something names them.
@@ -18,12 +18,6 @@ namespace {
 TApplication* running = nullptr;
 
 constexpr const char* kUnknownError = "Unknown error";
-
-QIcon MainIcon() {
-  QIcon icon(QStringLiteral(":/MAINICON"));
-  for (const char* size : {"16", "32", "48"}) icon.addFile(QStringLiteral(":/MAINICON-") + QLatin1String(size));
-  return icon;
-}
 
 std::string MessageOf(std::exception_ptr error) {
   try {

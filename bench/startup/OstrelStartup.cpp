@@ -1,0 +1,18 @@
+// Ostrel's start-up up to the end of the first activation, then exit: the program entry with one hook.
+#include <QApplication>
+
+#include "Unit1.h"
+#include "controls/Application.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qtApplication(argc, argv);
+  ostrel::TApplication application;
+  TForm1 form;
+  form.OnActivate = [&form] {
+    form.FormActivate();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+  };
+  form.show();
+  form.activateWindow();
+  return application.Run();
+}

@@ -1,0 +1,53 @@
+#include "controls/MainIcon.h"
+
+#include <QIconEngine>
+#include <QPixmap>
+
+#include <array>
+
+namespace ostrel {
+namespace {
+
+struct IconPicture {
+  int size;
+  const char* resource;
+};
+
+constexpr std::array<IconPicture, 4> kPictures{{
+    {16, ":/MAINICON-16"}, {32, ":/MAINICON-32"}, {48, ":/MAINICON-48"}, {256, ":/MAINICON"}}};
+
+class MainIconEngine : public QIconEngine {
+ public:
+  void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
+    Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+  }
+  QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Loaded().pixmap(size, mode, state);
+  }
+  QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    return Loaded().actualSize(size, mode, state);
+  }
+  QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+    QList<QSize> sizes;
+    for (const IconPicture& picture : kPictures) sizes.append(QSize(picture.size, picture.size));
+    return sizes;
+  }
+  QIconEngine* clone() const override { return new MainIconEngine(*this); }
+  QString key() const override { return QStringLiteral("MAINICON"); }
+
+ private:
+  const QIcon& Loaded() {
+    if (icon_.isNull()) {
+      for (const IconPicture& picture : kPictures) icon_.addPixmap(QPixmap(QLatin1String(picture.resource), "PNG"));
+    }
+    return icon_;
+  }
+
+  QIcon icon_;
+};
+
+}  // namespace
+
+QIcon MainIcon() { return QIcon(new MainIconEngine); }
+
+}  // namespace ostrel
