@@ -1,5 +1,6 @@
 #include "appointments/DayFiles.h"
 
+#include "appointments/LineBreaks.h"
 #include "appointments/SettingsStore.h"
 #include "platform/FileSystem.h"
 
@@ -15,12 +16,6 @@ std::string UpToFirstNul(std::string text) {
   const std::size_t nul = text.find('\0');
   if (nul != std::string::npos) text.resize(nul);
   return text;
-}
-
-// The first CR or LF at or after from, or end.
-const char* FindBreak(const char* from, const char* end) {
-  while (from != end && *from != '\r' && *from != '\n') ++from;
-  return from;
 }
 
 }  // namespace
@@ -49,7 +44,7 @@ std::vector<std::string> LoadDayFileLines(const std::string& path) {
   const char* const end = pos + text.size();
   std::vector<std::string> lines;
   while (pos != end) {
-    const char* lineEnd = FindBreak(pos, end);
+    const char* lineEnd = FindLineBreak(pos, end);
     lines.emplace_back(pos, lineEnd);
     pos = lineEnd;
     if (pos != end && *pos == '\r') ++pos;
@@ -60,30 +55,20 @@ std::vector<std::string> LoadDayFileLines(const std::string& path) {
 
 std::string LoadDayFileText(const std::string& path) {
   std::string text = UpToFirstNul(ReadFileNoSharing(path));
-  const char* const begin = text.data();
-  const char* const end = begin + text.size();
-  const char* pos = begin;
-  // Most files need no change: look for the first lone break before copying anything.
-  while (true) {
-    pos = FindBreak(pos, end);
-    if (pos == end) return text;
-    if (*pos == '\r' && pos + 1 != end && pos[1] == '\n') {
-      pos += 2;
-    } else {
-      break;
-    }
-  }
+  const std::size_t lone = FirstLoneBreak(text);
+  if (lone == std::string::npos) return text;  // most files: every break is CR LF already
+  const char* const end = text.data() + text.size();
+  const char* pos = text.data() + lone;
   std::string converted;
   converted.reserve(text.size() + text.size() / 8 + 2);
-  const char* copied = begin;
+  converted.append(text, 0, lone);
   while (pos != end) {
-    converted.append(copied, pos);
     converted += "\r\n";
     pos += *pos == '\r' && pos + 1 != end && pos[1] == '\n' ? 2 : 1;
-    copied = pos;
-    pos = FindBreak(pos, end);
+    const char* next = FindLineBreak(pos, end);
+    converted.append(pos, next);
+    pos = next;
   }
-  converted.append(copied, end);
   return converted;
 }
 

@@ -1,6 +1,7 @@
 #include "appointments/MonthOverview.h"
 
 #include <exception>
+#include <string_view>
 
 #include "appointments/DayFiles.h"
 
@@ -30,7 +31,6 @@ void JoinIntoFirst(std::vector<std::string>& lines) {
 void AppendDays(MonthListTarget& list, const std::string& prefix, int month, int year,
                 std::exception_ptr& firstOpenError) {
   for (int day = 1; day <= kProbedDays; ++day) {
-    const std::string label = DateLabel(day, month, year);
     const std::string path = DayFilePath(prefix, day, month, year);
     if (!DayFileExists(path)) continue;
     std::vector<std::string> subItems;
@@ -40,7 +40,7 @@ void AppendDays(MonthListTarget& list, const std::string& prefix, int month, int
       if (!firstOpenError) firstOpenError = std::current_exception();
     }
     JoinIntoFirst(subItems);
-    list.AppendRow(label, subItems);
+    list.AppendRow(DateLabel(day, month, year), subItems);
   }
 }
 

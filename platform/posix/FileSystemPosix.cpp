@@ -49,14 +49,21 @@ std::optional<std::uint32_t> FirstMatchAge(const std::string& path) {
 
 [[noreturn]] void CannotOpen(const std::string& path) { throw EFOpenError("Cannot open file " + path); }
 
-// True when another process holds the file open. The lease is given back at once: asking for it is
-// only the question. A lease break would signal us; SIGURG is ignored unless asked for, so a process
-// opening the file in that instant cannot end this one.
-bool HeldByAnother(int fd) {
-  if (fcntl(fd, F_SETSIG, SIGURG) != 0) return false;
-  if (fcntl(fd, F_SETLEASE, F_WRLCK) != 0) return errno == EAGAIN;
+enum class Lease { kGranted, kHeld, kUnavailable };
+
+// Asks for a write lease, which the kernel refuses while any other process has the file open, and
+// gives it back at once: the answer is all we want. A lease break would signal us; SIGURG is ignored
+// unless asked for, so a process opening the file in that instant cannot end this one.
+Lease AskLease(int fd) {
+  if (fcntl(fd, F_SETSIG, SIGURG) != 0) return Lease::kUnavailable;
+  if (fcntl(fd, F_SETLEASE, F_WRLCK) != 0) return errno == EAGAIN ? Lease::kHeld : Lease::kUnavailable;
   fcntl(fd, F_SETLEASE, F_UNLCK);
-  return false;
+  return Lease::kGranted;
+}
+
+bool IsRegularFile(int fd) {
+  struct stat info;
+  return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
@@ -69,14 +76,15 @@ std::optional<std::uint32_t> FileAge(const std::string& path) {
 }
 
 std::string ReadFileNoSharing(const std::string& path) {
-  // Non-blocking, so that a FIFO or a file another process holds under a lease fails at once.
-  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  struct stat info;
-  if (fd.get() < 0 || fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || HeldByAnother(fd.get())) {
-    CannotOpen(path);
-  }
+  // Non-blocking, so that a FIFO or a file under another process's lease fails at once.
+  const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
+  if (fd.get() < 0) CannotOpen(path);
+  const Lease lease = AskLease(fd.get());
+  if (lease == Lease::kHeld) CannotOpen(path);
+  // Leases exist for regular files only; without one, make sure: a device could be read forever.
+  if (lease == Lease::kUnavailable && !IsRegularFile(fd.get())) CannotOpen(path);
   std::string content;
-  if (ReadToEnd(fd.get(), static_cast<std::size_t>(info.st_size), &content) != 0) CannotOpen(path);
+  if (ReadToEnd(fd.get(), &content) != 0) CannotOpen(path);
   return content;
 }
 

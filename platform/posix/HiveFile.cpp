@@ -96,10 +96,8 @@ long HiveFile::Load(Document* document) const {
   struct stat info;
   std::string text;
   if (fstat(fd.get(), &info) != 0) return RegistryError(errno);
-  if (S_ISDIR(info.st_mode)) return RegistryError(EISDIR);
-  if (const int error = ReadToEnd(fd.get(), static_cast<std::size_t>(info.st_size), &text)) {
-    return RegistryError(error);
-  }
+  if (!S_ISREG(info.st_mode)) return RegistryError(EISDIR);
+  if (const int error = ReadToEnd(fd.get(), &text)) return RegistryError(error);
   fd.Reset();
   if (text.empty()) {
     *document = Document();
@@ -116,7 +114,8 @@ long HiveFile::Load(Document* document) const {
 
 bool HiveFile::Writable() const {
   if (writesDenied) return false;
-  if (Exists(path_)) return CanWrite(path_) && CanWrite(folder_);
+  if (CanWrite(path_)) return CanWrite(folder_);  // the rename needs the folder too
+  if (errno != ENOENT) return false;
   std::string folder = folder_;
   while (!Exists(folder)) folder = ParentFolder(folder);
   return CanWrite(folder);

@@ -1,29 +1,47 @@
 #include "platform/posix/ReadToEnd.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace ostrel {
+namespace {
 
-int ReadToEnd(int fd, std::size_t sizeHint, std::string* out) {
-  // One byte more than expected: a short read then shows the end without another call.
-  std::size_t capacity = sizeHint + 1;
-  std::size_t length = 0;
+constexpr std::size_t kFirstRead = 16 * 1024;
+
+ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
+  ssize_t got;
+  while ((got = read(fd, buffer, size)) < 0 && errno == EINTR) {
+  }
+  return got;
+}
+
+}  // namespace
+
+int ReadToEnd(int fd, std::string* out) {
+  // Most day files fit the first read, and a short read of a regular file is its end: one call,
+  // no size query, no buffer cleared in vain.
+  char first[kFirstRead];
+  const ssize_t firstGot = ReadSome(fd, first, sizeof first);
+  if (firstGot < 0) return errno;
+  out->assign(first, static_cast<std::size_t>(firstGot));
+  if (static_cast<std::size_t>(firstGot) < sizeof first) return 0;
+
+  struct stat info;
+  const std::size_t size = fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  std::size_t length = out->size();
+  std::size_t capacity = std::max(size + 1, 2 * length);
   out->resize(capacity);
   while (true) {
-    const ssize_t got = read(fd, out->data() + length, capacity - length);
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
+    const ssize_t got = ReadSome(fd, out->data() + length, capacity - length);
+    if (got < 0) return errno;
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
-    if (length < capacity) {
-      if (length >= sizeHint) break;  // a single read returns at most about 2 GB
-      continue;
+    if (length == capacity) {
+      capacity *= 2;
+      out->resize(capacity);
     }
-    capacity *= 2;
-    out->resize(capacity);
   }
   out->resize(length);
   return 0;
