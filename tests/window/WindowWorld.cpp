@@ -1,0 +1,84 @@
+#include "WindowWorld.h"
+
+#include <QTest>
+
+#include <fstream>
+#include <iterator>
+
+#include "controls/MonthGrid.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void WriteBytes(const fs::path& file, std::string_view bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+}  // namespace
+
+QByteArray FileBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return QByteArray::fromStdString(std::string(std::istreambuf_iterator<char>(in), {}));
+}
+
+WindowWorld::WindowWorld()
+    : root_(fs::canonical(temp_.path().toStdString())),
+      data_(root_ / "data"),
+      savedCurrent_(fs::current_path()),
+      savedConfigHome_(qgetenv("XDG_CONFIG_HOME")),
+      hadConfigHome_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
+  qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root_ / "config").string()));
+  fs::create_directories(data_);
+  // Without a settings key day files are looked up in the current folder: make that one of the world's.
+  fs::current_path(root_);
+  form_ = std::make_unique<TForm1>();
+}
+
+WindowWorld::~WindowWorld() {
+  form_.reset();
+  fs::current_path(savedCurrent_);
+  if (hadConfigHome_) {
+    qputenv("XDG_CONFIG_HOME", savedConfigHome_);
+  } else {
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+}
+
+fs::path WindowWorld::HivePath() const { return root_ / "config" / "ostrel" / "HKEY_CURRENT_USER.reg"; }
+
+QByteArray WindowWorld::HiveText() const { return FileBytes(HivePath()); }
+
+void WindowWorld::WriteHive(std::string_view text) const { WriteBytes(HivePath(), text); }
+
+void WindowWorld::WriteSettings(std::string_view moreValues) const {
+  WriteHive("REGEDIT4\r\n\r\n" + kSettingsSection + "\"Datapath\"=\"" + data_.string() + "\"\r\n" +
+            std::string(moreValues));
+}
+
+fs::path WindowWorld::DayFile(int day, const fs::path& folder) const {
+  const ostrel::TCalendar& calendar = *form_->Calendar1;
+  return folder / QString::asprintf("%02d%02d%d.osl", day, calendar.Month(), calendar.Year()).toStdString();
+}
+
+void WindowWorld::WriteDayFile(int day, std::string_view bytes, const fs::path& folder) const {
+  WriteBytes(DayFile(day, folder), bytes);
+}
+
+QString WindowWorld::DateLabel(int day) const {
+  return QStringLiteral("%1-%2-%3").arg(day).arg(form_->Calendar1->Month()).arg(form_->Calendar1->Year());
+}
+
+bool WindowWorld::ShowAndActivate() {
+  form_->show();
+  form_->activateWindow();
+  return QTest::qWaitForWindowActive(form_.get());
+}
+
+void WindowWorld::ClickDay(int day) {
+  ostrel::TCalendar& calendar = *form_->Calendar1;
+  const ostrel::MonthGrid grid(calendar.Year(), calendar.Month());
+  const QPoint cell = calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).center();
+  QTest::mouseClick(&calendar, Qt::LeftButton, {}, cell);
+}
