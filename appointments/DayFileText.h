@@ -1,0 +1,18 @@
+#pragma once
+
+// A day file's bytes, split into lines or made into the pane's text. No byte of a line is altered.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ostrel {
+
+// A line runs up to the next CR, LF or NUL; after it one CR, then one LF, is skipped. Nothing after the first
+// NUL counts, and a break at the very end adds no empty line.
+std::vector<std::string> DayFileLines(std::string_view text);
+
+// The text up to its first NUL, with every lone CR and every lone LF made CR LF.
+std::string DayFilePaneText(std::string text);
+
+}  // namespace ostrel
