@@ -1,6 +1,7 @@
 #include "controls/TextCodec.h"
 
 #include <QFile>
+#include <QStringDecoder>
 
 #include <array>
 #include <cstdint>
@@ -64,8 +65,10 @@ bool IsValidUtf8(std::string_view bytes) {
 }
 
 QString DecodeText(std::string_view bytes) {
-  if (IsValidUtf8(bytes)) return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  return DecodeWindows1252(bytes);
+  if (!IsValidUtf8(bytes)) return DecodeWindows1252(bytes);
+  // QString::fromUtf8 drops a leading byte-order mark; it is part of the bytes, so it stays.
+  QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+  return utf8(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
 }
 
 std::string EncodePath(const QString& path) { return QFile::encodeName(path).toStdString(); }
