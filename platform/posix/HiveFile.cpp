@@ -87,29 +87,34 @@ HiveFile::HiveFile() : folder_(ConfigHome() + "/ostrel"), path_(folder_ + "/HKEY
 void HiveFile::DenyWrites(bool deny) { writesDenied = deny; }
 
 long HiveFile::Load(Document* document) const {
+  std::optional<std::string> text;
+  if (const long error = ReadText(&text)) return error;
+  *document = Parse(text);
+  return regapi::kSuccess;
+}
+
+long HiveFile::ReadText(std::optional<std::string>* text) const {
   UniqueFd fd(open(path_.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno != ENOENT) return RegistryError(errno);
-    *document = Document();
+    text->reset();
     return regapi::kSuccess;
   }
   struct stat info;
-  std::string text;
   if (fstat(fd.get(), &info) != 0) return RegistryError(errno);
   if (!S_ISREG(info.st_mode)) return RegistryError(EISDIR);
-  if (const int error = ReadToEnd(fd.get(), &text)) return RegistryError(error);
-  fd.Reset();
-  if (text.empty()) {
-    *document = Document();
-    return regapi::kSuccess;
-  }
+  text->emplace();
+  return RegistryError(ReadToEnd(fd.get(), &**text));
+}
+
+Document HiveFile::Parse(const std::optional<std::string>& text) const {
+  if (!text || text->empty()) return Document();
   try {
-    *document = Document::Parse(text);
+    return Document::Parse(*text);
   } catch (const SyntaxError& error) {
     throw ERegistryException("Damaged settings file " + path_ + ", line " + std::to_string(error.line()) +
                              ": " + error.what());
   }
-  return regapi::kSuccess;
 }
 
 bool HiveFile::Writable() const {
@@ -126,13 +131,17 @@ long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
   if (const int error = MakeFolders(folder_)) return RegistryError(error);
   UniqueFd lock;
   if (const int error = CurrentWriteSteps().Lock(path_ + ".lock", lock.out())) return RegistryError(error);
-  Document document;
-  if (const long error = Load(&document)) return error;
+  std::optional<std::string> old;
+  if (const long error = ReadText(&old)) return error;
+  Document document = Parse(old);
   if (!edit(document)) return regapi::kSuccess;
-  return Replace(document.Text());
+  bool renamed = false;
+  const int error = Replace(document.Text(), &renamed);
+  if (error != 0 && renamed) Restore(old);
+  return RegistryError(error);
 }
 
-long HiveFile::Replace(const std::string& text) const {
+int HiveFile::Replace(const std::string& text, bool* renamed) const {
   WriteSteps& steps = CurrentWriteSteps();
   struct stat old;
   const mode_t mode = stat(path_.c_str(), &old) == 0 ? old.st_mode & 07777 : kNewFileMode;
@@ -143,9 +152,20 @@ long HiveFile::Replace(const std::string& text) const {
   if (error == 0) error = steps.Flush(temp.fd.get());
   if (error == 0) error = temp.fd.Reset();
   if (error == 0) error = steps.Rename(temp.path, path_);
-  temp.renamed = error == 0;
+  *renamed = temp.renamed = error == 0;
   if (error == 0) error = steps.SyncFolder(folder_);
-  return RegistryError(error);
+  return error;
+}
+
+// A write whose folder sync failed is reported as failed, so the hive must read as before it: the old
+// text goes back by the same steps (the sync of that may fail too; the text is right either way).
+void HiveFile::Restore(const std::optional<std::string>& old) const {
+  if (!old) {
+    unlink(path_.c_str());
+    return;
+  }
+  bool renamed = false;
+  Replace(*old, &renamed);
 }
 
 }  // namespace ostrel::hive

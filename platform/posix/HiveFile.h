@@ -4,6 +4,7 @@
 // names it at the moment the object is made.
 
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/posix/HiveDocument.h"
@@ -21,7 +22,8 @@ class HiveFile {
   // False when this user cannot write the file (or, without a file, its folder): read access only.
   bool Writable() const;
   // Read, edit and write back under the hive's lock. edit returns false when nothing needs writing.
-  // The file is replaced whole, so every reader sees the old hive or the new one.
+  // The file is replaced whole, so every reader sees the old hive or the new one; a write that fails
+  // leaves the old one, byte for byte.
   long Update(const std::function<bool(Document&)>& edit) const;
 
   // Makes every hive grant read access only, as a hive of another user does. Tests run as root, who
@@ -29,7 +31,13 @@ class HiveFile {
   static void DenyWrites(bool deny);
 
  private:
-  long Replace(const std::string& text) const;
+  // The file's bytes, or nothing when there is no file. Returns 0 or a registry error code.
+  long ReadText(std::optional<std::string>* text) const;
+  Document Parse(const std::optional<std::string>& text) const;
+  // Writes text to a temporary file and renames it over the hive; *renamed says whether that happened.
+  // Returns 0 or an errno value.
+  int Replace(const std::string& text, bool* renamed) const;
+  void Restore(const std::optional<std::string>& old) const;
 
   std::string folder_;
   std::string path_;

@@ -204,17 +204,13 @@ class HiveWriteFaultTest : public HiveFileTest, public testing::WithParamInterfa
   std::string old_;
 };
 
-TEST_P(HiveWriteFaultTest, FailedStepLeavesTheOldHiveOrTheNewAndNoTemporaryFile) {
+TEST_P(HiveWriteFaultTest, FailedStepLeavesTheOldHiveAndNoTemporaryFile) {
   {
     const BrokenStep broken(GetParam(), false);
     EXPECT_NE(SetOne("Datapath", "/new\0"s), 0);
   }
-  const std::string now = test::ReadBytes(Hive());
-  if (GetParam() == Step::kSyncFolder) {
-    EXPECT_NE(now.find("\"/new\""), std::string::npos);
-  } else {
-    EXPECT_EQ(now, old_);
-  }
+  // Also when only the folder sync failed: a write reported as failed must not show.
+  EXPECT_EQ(test::ReadBytes(Hive()), old_);
   EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.lock"}));
 }
 
