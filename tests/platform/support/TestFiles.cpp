@@ -32,7 +32,7 @@ TempFolder::~TempFolder() {
   std::filesystem::remove_all(path_, ignored);
 }
 
-ConfigHomeScope::ConfigHomeScope() {
+ConfigHomeScope::ConfigHomeScope() : currentUser_(folder_.path().filename().string()) {
   const char* previous = std::getenv("XDG_CONFIG_HOME");
   hadPrevious_ = previous != nullptr;
   previous_ = hadPrevious_ ? previous : "";

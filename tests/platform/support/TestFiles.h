@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "support/PlatformHooks.h"
+
 namespace ostrel::test {
 
 // A new empty folder, removed with everything in it at the end of the scope.
@@ -22,7 +24,8 @@ class TempFolder {
   std::filesystem::path path_;
 };
 
-// Points XDG_CONFIG_HOME at a fresh folder for the scope, so each test starts with no hive.
+// Points XDG_CONFIG_HOME at a fresh folder for the scope, and on Windows HKEY_CURRENT_USER at a fresh
+// key, so each test starts with no settings at all.
 class ConfigHomeScope {
  public:
   ConfigHomeScope();
@@ -36,6 +39,7 @@ class ConfigHomeScope {
   TempFolder folder_;
   std::string previous_;
   bool hadPrevious_;
+  CurrentUserScope currentUser_;
 };
 
 void WriteBytes(const std::string& path, const std::string& bytes);
