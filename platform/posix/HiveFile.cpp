@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
@@ -80,6 +81,20 @@ struct TempFile {
   bool renamed = false;
 };
 
+// Temporary files of writers that died before their rename. Only a writer holding the lock makes one, so
+// under the lock every one that exists is garbage.
+void RemoveDeadWritersFiles(const std::string& folder) {
+  DIR* entries = opendir(folder.c_str());
+  if (entries == nullptr) return;
+  while (const dirent* entry = readdir(entries)) {
+    const std::string_view name = entry->d_name;
+    if (name.size() == kTempFilePrefix.size() + 6 && name.starts_with(kTempFilePrefix)) {
+      unlinkat(dirfd(entries), entry->d_name, 0);
+    }
+  }
+  closedir(entries);
+}
+
 }  // namespace
 
 HiveFile::HiveFile() : folder_(ConfigHome() + "/ostrel"), path_(folder_ + "/HKEY_CURRENT_USER.reg") {}
@@ -131,6 +146,7 @@ long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
   if (const int error = MakeFolders(folder_)) return RegistryError(error);
   UniqueFd lock;
   if (const int error = CurrentWriteSteps().Lock(path_ + ".lock", lock.out())) return RegistryError(error);
+  RemoveDeadWritersFiles(folder_);
   std::optional<std::string> old;
   if (const long error = ReadText(&old)) return error;
   Document document = Parse(old);

@@ -27,7 +27,7 @@ int WriteSteps::Lock(const std::string& lockPath, int* fd) {
 }
 
 int WriteSteps::CreateTemp(const std::string& folder, mode_t mode, std::string* path, int* fd) {
-  *path = folder + "/.HKEY_CURRENT_USER.reg.XXXXXX";
+  *path = folder + "/" + std::string(kTempFilePrefix) + "XXXXXX";
   *fd = mkostemp(path->data(), O_CLOEXEC);
   if (*fd < 0) return errno;
   return ErrorOf(fchmod(*fd, mode));

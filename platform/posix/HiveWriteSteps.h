@@ -9,6 +9,9 @@
 
 namespace ostrel::hive {
 
+// A write's temporary file, in the hive's folder: this name, then six characters that make it unique.
+inline constexpr std::string_view kTempFilePrefix = ".HKEY_CURRENT_USER.reg.";
+
 class WriteSteps {
  public:
   virtual ~WriteSteps() = default;

@@ -227,8 +227,9 @@ TEST_P(HiveWriteFaultTest, ProcessEndingAtAStepLeavesAWholeHive) {
   const bool renamed = GetParam() == Step::kSyncFolder;
   EXPECT_NE(now.find(renamed ? "\"/new\"" : "\"/old\""), std::string::npos) << now;
   EXPECT_EQ(now.size(), old_.size());
-  // The lock died with the process: the next write goes through.
+  // The lock died with the process: the next write goes through, and clears away what the process left.
   EXPECT_EQ(SetOne("Winstate", "\0\0\0\0"s), 0);
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.lock"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, HiveWriteFaultTest,
