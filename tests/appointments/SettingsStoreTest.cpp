@@ -5,6 +5,7 @@
 #include "appointments/SettingsStore.h"
 #include "platform/RegistryApi.h"
 #include "support/ErrorText.h"
+#include "support/PlatformHooks.h"
 #include "support/TestFiles.h"
 
 namespace ostrel {
@@ -100,10 +101,31 @@ TEST_F(SettingsStoreTest, WritesStoreExactBytesAndKeepEachOther) {
 
 TEST_F(SettingsStoreTest, WriteWindowStateCreatesTheKeyWithThatValueOnly) {
   WriteWindowState(2);
-  std::uint32_t type = 0;
-  std::string data;
-  EXPECT_EQ(Stored("Winstate", &type, &data), 0);
-  EXPECT_EQ(Stored("Datapath", &type, &data), regapi::kFileNotFound);
+  EXPECT_EQ(test::CurrentUserText(),
+            "REGEDIT4\n\n"
+            "[HKEY_CURRENT_USER\\Software]\n\n"
+            "[HKEY_CURRENT_USER\\Software\\Quillmoor]\n\n"
+            "[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n"
+            "\"Winstate\"=dword:00000002\n");
+}
+
+TEST_F(SettingsStoreTest, ReadOnlyKeyReadsButRefusesWrites) {
+  WriteDataFolder("/home/ann/diary");
+  const std::string before = test::CurrentUserText();
+  DataFolderSetting setting;
+  std::string createError;
+  std::string dataError;
+  {
+    const test::ReadOnlySettingsKey readOnly;
+    setting = ReadDataFolder();
+    createError = test::ErrorText([] { WriteWindowState(1); });
+    dataError = test::ErrorText([] { WriteDataFolder("/x"); });
+  }
+  EXPECT_TRUE(setting.found);
+  EXPECT_EQ(setting.folder, "/home/ann/diary");
+  EXPECT_EQ(createError, "Failed to create key \\Software\\Quillmoor\\Ostrel");
+  EXPECT_EQ(dataError, "Failed to create key \\Software\\Quillmoor\\Ostrel");
+  EXPECT_EQ(test::CurrentUserText(), before);
 }
 
 }  // namespace

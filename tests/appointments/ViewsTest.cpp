@@ -9,6 +9,7 @@
 #include "platform/FileSystem.h"
 #include "platform/RegistryApi.h"
 #include "support/ErrorText.h"
+#include "support/PlatformHooks.h"
 #include "support/TestFiles.h"
 
 namespace ostrel {
@@ -71,6 +72,22 @@ TEST_F(ViewsTest, SettingsErrorComesBeforeAnythingIsTouched) {
   EXPECT_TRUE(list_.log.empty());
 }
 
+TEST_F(ViewsTest, HeldDayFileLeavesCaptionAndPlaceholder) {
+  DayFile("05032026.osl", "lunch");
+  const test::FileHolder holder(folder_ / "05032026.osl", false);
+  EXPECT_EQ(test::ErrorText([&] { ReadDay(view_, 5, 3, 2026); }), "Cannot open file " + (folder_ / "05032026.osl"));
+  EXPECT_EQ(view_.log, (Log{"caption Ostrel 5-3-2026", "pane No appointment !!!!"}));
+}
+
+TEST_F(ViewsTest, HeldDayFilesKeepEmptyRowsAndTheFirstErrorComesAfterTheRebuild) {
+  for (const char* name : {"03032026.osl", "07032026.osl", "09032026.osl", "12032026.osl"}) DayFile(name, name);
+  const test::FileHolder seventh(folder_ / "07032026.osl", true);
+  const test::FileHolder ninth(folder_ / "09032026.osl", false);
+  EXPECT_EQ(test::ErrorText([&] { ReadMonth(list_, 3, 2026); }), "Cannot open file " + (folder_ / "07032026.osl"));
+  EXPECT_EQ(list_.log, (Log{"begin", "row 3-3-2026 [03032026.osl]", "row 7-3-2026 []", "row 9-3-2026 []",
+                            "row 12-3-2026 [12032026.osl]", "end"}));
+}
+
 TEST_F(ViewsTest, MonthListsDaysWithFilesInDayOrderJoiningTheLines) {
   DayFile("21032026.osl", "lunch\r\nmeeting\r\ngym\r\n");
   DayFile("03032026.osl", "dentist");
@@ -97,6 +114,18 @@ TEST_F(ViewsTest, ListRefusingARowStillEndsTheRebuild) {
   list_.refuseRow = "3-3-2026";
   EXPECT_EQ(test::ErrorText([&] { ReadMonth(list_, 3, 2026); }), "row refused");
   EXPECT_EQ(list_.log, (Log{"begin", "end"}));
+}
+
+TEST(ViewsWithoutAKeyTest, DayFilesAreLookedUpInTheCurrentFolder) {
+  const test::ConfigHomeScope configHome;
+  const test::TempFolder folder;
+  const std::string previous = GetCurrentFolder();
+  ASSERT_TRUE(SetCurrentFolder(folder.path().string()));
+  test::WriteBytes("05032026.osl", "here");
+  test::RecordingDayView view;
+  ReadDay(view, 5, 3, 2026);
+  ASSERT_TRUE(SetCurrentFolder(previous));
+  EXPECT_EQ(view.log.back(), "pane here");
 }
 
 }  // namespace

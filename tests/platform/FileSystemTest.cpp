@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/FileSystem.h"
 #include "support/ErrorText.h"
+#include "support/PlatformHooks.h"
 #include "support/TestFiles.h"
 
 namespace ostrel {
@@ -41,36 +44,98 @@ TEST_F(FileSystemTest, ReadGivesEveryByteAsItIs) {
   std::string bytes;
   for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
   bytes += bytes;
+  std::string large(300000, '\0');  // more than one chunk of the read loop
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 31 % 256);
   test::WriteBytes(Path("all"), bytes);
+  test::WriteBytes(Path("large"), large);
   test::WriteBytes(Path("empty"), "");
   EXPECT_EQ(ReadFileNoSharing(Path("all")), bytes);
+  EXPECT_TRUE(ReadFileNoSharing(Path("large")) == large);
   EXPECT_EQ(ReadFileNoSharing(Path("empty")), "");
 }
 
 TEST_F(FileSystemTest, ReadFailureNamesThePathAsPassed) {
-  const std::string missing = Path("missing.osl");
-  EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(missing); }), "Cannot open file " + missing);
   ASSERT_TRUE(CreateFolder(Path("folder.osl")));
-  EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(Path("folder.osl")); }),
-            "Cannot open file " + Path("folder.osl"));
+  for (const std::string& path : {Path("missing.osl"), Path("folder.osl"), temp_.path().string()}) {
+    EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(path); }), "Cannot open file " + path);
+  }
 }
+
+TEST_F(FileSystemTest, FileHeldOpenByAnotherProgramCannotBeRead) {
+  test::WriteBytes(Path("05032026.osl"), "lunch\r\n");
+  const std::string asPassed = Join(Join(Path(""), "."), "05032026.osl");  // "<temp>//./05032026.osl"
+  for (const bool writable : {false, true}) {
+    SCOPED_TRACE(writable ? "held read-write" : "held read-only");
+    const test::FileHolder holder(Path("05032026.osl"), writable);
+    EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(asPassed); }), "Cannot open file " + asPassed);
+  }
+  EXPECT_EQ(ReadFileNoSharing(asPassed), "lunch\r\n");
+  // The read let go of the file: holding it without sharing works at once.
+  const test::FileHolder again(Path("05032026.osl"), true);
+}
+
+TEST_F(FileSystemTest, FileAgeIsTheLocalDosDateTime) {
+  test::WriteBytes(Path("05032026.osl"), "x");
+  test::SetLocalWriteTime(Path("05032026.osl"), 2026, 3, 5, 13, 45, 59);
+  const std::uint32_t expected = (2026 - 1980) << 25 | 3 << 21 | 5 << 16 | 13 << 11 | 45 << 5 | 59 / 2;
+  EXPECT_EQ(FileAge(Path("05032026.osl")), expected);
+}
+
+struct TimeCase {
+  int year, month, day, hour, minute, second;
+  bool present;
+};
+
+class DosRangeTest : public FileSystemTest, public testing::WithParamInterface<TimeCase> {};
+
+TEST_P(DosRangeTest, OnlyTimesTheDosFormatHoldsCount) {
+  const TimeCase& c = GetParam();
+  test::WriteBytes(Path("05032026.osl"), "x");
+  test::SetLocalWriteTime(Path("05032026.osl"), c.year, c.month, c.day, c.hour, c.minute, c.second);
+  const std::optional<std::uint32_t> age = FileAge(Path("05032026.osl"));
+  ASSERT_EQ(age.has_value(), c.present);
+  if (age) {
+    EXPECT_EQ(*age >> 25, static_cast<std::uint32_t>(c.year - 1980));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, DosRangeTest,
+                         testing::Values(TimeCase{1979, 12, 31, 23, 59, 59, false}, TimeCase{1980, 1, 1, 0, 0, 0, true},
+                                         TimeCase{1970, 1, 2, 0, 0, 0, false}, TimeCase{2026, 6, 15, 12, 0, 0, true},
+                                         TimeCase{2107, 12, 31, 23, 59, 59, true},
+                                         TimeCase{2108, 1, 1, 0, 0, 0, false}, TimeCase{2200, 6, 15, 12, 0, 0, false}));
 
 TEST_F(FileSystemTest, CurrentFolderCanBeSetAndRead) {
   const std::string previous = GetCurrentFolder();
   ASSERT_TRUE(SetCurrentFolder(temp_.path().string()));
-  test::WriteBytes("here.osl", "x");
+  EXPECT_TRUE(std::filesystem::equivalent(GetCurrentFolder(), temp_.path()));
+  test::WriteBytes("here.osl", "here");
   EXPECT_TRUE(FileAge(Path("here.osl")).has_value());
-  EXPECT_TRUE(FolderExists(GetCurrentFolder()));
+  EXPECT_TRUE(FileAge("here.osl").has_value());
+  EXPECT_EQ(ReadFileNoSharing("here.osl"), "here");
   EXPECT_FALSE(SetCurrentFolder(Path("missing")));
+  EXPECT_TRUE(std::filesystem::equivalent(GetCurrentFolder(), temp_.path()));
   ASSERT_TRUE(SetCurrentFolder(previous));
   EXPECT_EQ(GetCurrentFolder(), previous);
 }
+
+// The top of the folder tree: a drive's root on Windows, the root on Linux.
+#ifdef _WIN32
+constexpr char kRoot[] = "C:\\";
+#else
+constexpr char kRoot[] = "/";
+#endif
 
 TEST_F(FileSystemTest, CreateFolderNeedsItsParent) {
   EXPECT_FALSE(CreateFolder(Join(Path("missing"), "child")));
   EXPECT_TRUE(CreateFolder(Path("child")));
   EXPECT_FALSE(CreateFolder(Path("child")));
   EXPECT_TRUE(FolderExists(Path("child")));
+  EXPECT_TRUE(FolderExists(Path("child") + PathDelim));
+  test::WriteBytes(Path("file.osl"), "x");
+  EXPECT_FALSE(FolderExists(Path("file.osl")));
+  EXPECT_FALSE(FolderExists(""));
+  EXPECT_TRUE(FolderExists(kRoot));
 }
 
 }  // namespace

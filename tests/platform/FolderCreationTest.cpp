@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+#include <vector>
+
 #include "platform/FileSystem.h"
 #include "platform/FolderCreation.h"
 #include "support/ErrorText.h"
@@ -38,17 +42,70 @@ TEST(ForceDirectoriesTest, AFolderThatCouldNotBeMadeIsAnError) {
   EXPECT_EQ(test::ErrorText([&] { ForceDirectories(Join(Join(file, "sub"), "deeper")); }), kUnable);
 }
 
-TEST(ForceDirectoriesTest, RelativePathsClimbToAnEmptyParent) {
+// Folder texts are written with "/" here and given to the system with its own delimiter.
+std::string Native(std::string path) {
+  for (char& c : path) {
+    if (c == '/') c = PathDelim;
+  }
+  return path;
+}
+
+// Every folder below root, relative to it and written with "/".
+std::set<std::string> FoldersBelow(const std::filesystem::path& root) {
+  std::set<std::string> folders;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+    folders.insert(entry.path().lexically_relative(root).generic_string());
+  }
+  return folders;
+}
+
+struct ClimbCase {
+  const char* label;
+  const char* path;  // relative to a current folder that holds "existing"
+  const char* error;
+  std::set<std::string> folders;  // what is there afterwards
+};
+
+class ForceDirectoriesClimbTest : public testing::TestWithParam<ClimbCase> {};
+
+TEST_P(ForceDirectoriesClimbTest, StopsWhereTheTreeEnds) {
+  const ClimbCase& c = GetParam();
   const test::TempFolder temp;
   const std::string previous = GetCurrentFolder();
   ASSERT_TRUE(SetCurrentFolder(temp.path().string()));
   ASSERT_TRUE(CreateFolder("existing"));
-  EXPECT_EQ(test::ErrorText([] { ForceDirectories(Join("existing", "inner")); }), "(no error)");
-  EXPECT_TRUE(FolderExists(Join("existing", "inner")));
-  EXPECT_EQ(test::ErrorText([] { ForceDirectories(Join("missing", "inner")); }), kUnable);
-  EXPECT_FALSE(FolderExists("missing"));
+  const std::string error = test::ErrorText([&] { ForceDirectories(Native(c.path)); });
   ASSERT_TRUE(SetCurrentFolder(previous));
+  EXPECT_EQ(error, c.error);
+  EXPECT_EQ(FoldersBelow(temp.path()), c.folders);
 }
+
+// A relative path climbs to an empty parent, which is an error, unless its first folder exists. On
+// Windows the climb stops before a folder shorter than three characters, as before a drive ("C:");
+// a first folder that short is never made there, so after the final check both end the same way.
+// The top of the tree is taken as there and nothing is made for it: "/" is the root (of the current
+// drive, on Windows), and on Windows a drive with or without its backslash.
+std::vector<ClimbCase> ClimbCases() {
+  std::vector<ClimbCase> cases = {
+      {"existingFirst", "existing/inner", "(no error)", {"existing", "existing/inner"}},
+      {"missingFirst", "missing/inner", kUnable, {"existing"}},
+      {"twoCharacterFirst", "ab/inner", kUnable, {"existing"}},
+      {"oneCharacterAlone", "a", kUnable, {"existing"}},
+      {"root", "/", "(no error)", {"existing"}},
+      {"rootTwice", "//", "(no error)", {"existing"}},
+  };
+#ifdef _WIN32
+  cases.insert(cases.end(), {
+                                {"drive", "C:", "(no error)", {"existing"}},
+                                {"driveRoot", "C:/", "(no error)", {"existing"}},
+                                {"driveRelative", "C:made", "(no error)", {"existing", "made"}},
+                            });
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Paths, ForceDirectoriesClimbTest, testing::ValuesIn(ClimbCases()),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace ostrel

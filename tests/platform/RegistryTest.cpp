@@ -4,6 +4,7 @@
 
 #include "platform/Registry.h"
 #include "support/ErrorText.h"
+#include "support/PlatformHooks.h"
 #include "support/TestFiles.h"
 
 namespace ostrel {
@@ -133,6 +134,19 @@ TEST_F(RegistryTest, ReadOnlyKeyRefusesWrites) {
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKeyReadOnly(kKey));
   EXPECT_EQ(test::ErrorText([&] { registry.WriteString("Datapath", "/y"); }), "Failed to set data for 'Datapath'");
+  EXPECT_EQ(Stored("Datapath").data, "/x"s + '\0');
+}
+
+TEST_F(RegistryTest, KeyWithReadRightsOnlyOpensForReadingAndRefusesFullAccess) {
+  Plant("Datapath", regapi::kRegSz, "/x"s + '\0');
+  const test::ReadOnlySettingsKey readOnly;
+  regapi::Key key = 0;
+  EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey.substr(1), regapi::kKeyAllAccess, &key), regapi::kAccessDenied);
+  EXPECT_EQ(regapi::CreateKey(regapi::kCurrentUser, kKey.substr(1), regapi::kKeyAllAccess, &key),
+            regapi::kAccessDenied);
+  ASSERT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey.substr(1), regapi::kKeyRead, &key), regapi::kSuccess);
+  EXPECT_EQ(regapi::SetValue(key, "Datapath", regapi::kRegSz, "/y"s + '\0'), regapi::kAccessDenied);
+  regapi::CloseKey(key);
   EXPECT_EQ(Stored("Datapath").data, "/x"s + '\0');
 }
 

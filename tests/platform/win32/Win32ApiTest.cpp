@@ -1,20 +1,19 @@
 // What only the real Windows services show: value types and sizes through the system's registry,
-// a read that outgrows its first buffer, a key with read rights only, another handle holding a
-// file, and the look-up's wildcards and time rule.
+// a read that outgrows its first buffer, and the look-up's wildcards, which ignore case, on hidden
+// and read-only files.
 
 #include <windows.h>
-#include <sddl.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include "platform/FileSystem.h"
 #include "platform/RegistryApi.h"
 #include "support/ErrorText.h"
+#include "support/PlatformHooks.h"
 #include "support/TestFiles.h"
 
 namespace ostrel {
@@ -154,33 +153,6 @@ TEST_F(ScratchKey, CreateMakesMissingParentsAndOpensAnExistingKeyUnchanged) {
   RegCloseKey(direct);
 }
 
-// Sets the key's access list from its text form; the owner keeps the right to change it back.
-void SetAccessList(const std::string& path, const char* accessList) {
-  PSECURITY_DESCRIPTOR descriptor = nullptr;
-  ASSERT_TRUE(ConvertStringSecurityDescriptorToSecurityDescriptorA(accessList, SDDL_REVISION_1,
-                                                                   &descriptor, nullptr));
-  HKEY key = nullptr;
-  ASSERT_EQ(RegOpenKeyExA(HKEY_CURRENT_USER, path.c_str(), 0, WRITE_DAC, &key), ERROR_SUCCESS);
-  EXPECT_EQ(RegSetKeySecurity(key, DACL_SECURITY_INFORMATION, descriptor), ERROR_SUCCESS);
-  RegCloseKey(key);
-  LocalFree(descriptor);
-}
-
-TEST_F(ScratchKey, KeyWithReadRightsOnlyOpensForReadingAndRefusesFullAccess) {
-  regapi::CloseKey(Create());
-  SetAccessList(path_, "D:P(A;;KR;;;WD)");
-
-  regapi::Key key = 0;
-  EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, path_, regapi::kKeyAllAccess, &key),
-            regapi::kAccessDenied);
-  EXPECT_EQ(regapi::CreateKey(regapi::kCurrentUser, path_, regapi::kKeyAllAccess, &key),
-            regapi::kAccessDenied);
-  ASSERT_EQ(regapi::OpenKey(regapi::kCurrentUser, path_, regapi::kKeyRead, &key), regapi::kSuccess);
-  regapi::CloseKey(key);
-
-  SetAccessList(path_, "D:P(A;;KA;;;WD)");  // so that the key can be removed
-}
-
 class ScratchFolder : public ::testing::Test {
  protected:
   std::string Write(const std::string& name, const std::string& bytes) {
@@ -189,61 +161,15 @@ class ScratchFolder : public ::testing::Test {
     return path;
   }
 
-  static void SetLastWrite(const std::string& path, WORD year) {
-    SYSTEMTIME when{};
-    when.wYear = year;
-    when.wMonth = 6;
-    when.wDay = 15;
-    when.wHour = 12;
-    FILETIME stamp;
-    ASSERT_TRUE(SystemTimeToFileTime(&when, &stamp));
-    const HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(file, INVALID_HANDLE_VALUE);
-    EXPECT_TRUE(SetFileTime(file, nullptr, nullptr, &stamp));
-    CloseHandle(file);
-  }
-
   test::TempFolder temp_;
   const std::string folder_ = temp_.path().string();
 };
 
-TEST_F(ScratchFolder, AnyOtherOpenHandleRefusesTheRead) {
-  const std::string path = Write("05032026.osl", "line\r\n");
-  for (const DWORD share : {DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE}, DWORD{0}}) {
-    SCOPED_TRACE(share);
-    const HANDLE holder = CreateFileA(path.c_str(), GENERIC_READ, share, nullptr, OPEN_EXISTING,
-                                      FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(path); }), "Cannot open file " + path);
-    CloseHandle(holder);
-  }
-  EXPECT_EQ(ReadFileNoSharing(path), "line\r\n");
-  // The read let go of its handle: an exclusive open succeeds at once.
-  const HANDLE again = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  EXPECT_NE(again, INVALID_HANDLE_VALUE);
-  CloseHandle(again);
-}
-
-TEST_F(ScratchFolder, ReadsEveryByteOfAFileLargerThanOneChunk) {
-  std::string bytes(300000, '\0');
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 % 256);
-  EXPECT_EQ(ReadFileNoSharing(Write("big.osl", bytes)), bytes);
-  EXPECT_EQ(ReadFileNoSharing(Write("empty.osl", "")), "");
-}
-
-TEST_F(ScratchFolder, FolderAndMissingFileCannotBeOpened) {
-  for (const std::string& path : {folder_, folder_ + "\\absent.osl"}) {
-    EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(path); }), "Cannot open file " + path);
-  }
-}
-
 TEST_F(ScratchFolder, LookUpTakesWildcardsAndTheFirstEntryDecides) {
   CreateFolder(folder_ + "\\01012026.osl");
   const std::string file = Write("02012026.osl", "x");
-  SetLastWrite(file, 2026);
-  SetLastWrite(Write("hidden.osl", "x"), 2026);
+  test::SetLocalWriteTime(file, 2026, 6, 15, 12, 0, 0);
+  test::SetLocalWriteTime(Write("hidden.osl", "x"), 2026, 6, 15, 12, 0, 0);
   const std::string hidden = folder_ + "\\hidden.osl";
   SetFileAttributesA(hidden.c_str(), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_READONLY);
 
@@ -257,47 +183,6 @@ TEST_F(ScratchFolder, LookUpTakesWildcardsAndTheFirstEntryDecides) {
   EXPECT_FALSE(FileAge(folder_ + "\\"));
   EXPECT_FALSE(FileAge(""));
   SetFileAttributesA(hidden.c_str(), FILE_ATTRIBUTE_NORMAL);  // so that the folder can be removed
-}
-
-TEST_F(ScratchFolder, LookUpGivesTheLocalDosTimeWithinTheDosYearsOnly) {
-  const std::string path = Write("15062026.osl", "x");
-  const struct {
-    WORD year;
-    bool found;
-  } cases[] = {{1979, false}, {1980, true}, {2026, true}, {2107, true}, {2108, false}, {2200, false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.year);
-    SetLastWrite(path, c.year);
-    const std::optional<std::uint32_t> age = FileAge(path);
-    ASSERT_EQ(age.has_value(), c.found);
-    if (age) {
-      EXPECT_EQ(*age >> 25, c.year - 1980u);
-    }
-  }
-}
-
-TEST_F(ScratchFolder, FoldersAreTestedAndCreatedOneLevelAtATime) {
-  const std::string child = folder_ + "\\child";
-  EXPECT_FALSE(CreateFolder(child + "\\grandchild"));
-  EXPECT_TRUE(CreateFolder(child));
-  EXPECT_FALSE(CreateFolder(child));
-  EXPECT_TRUE(FolderExists(child));
-  EXPECT_TRUE(FolderExists(child + "\\"));
-  EXPECT_FALSE(FolderExists(Write("file.osl", "x")));
-  EXPECT_FALSE(FolderExists(""));
-  EXPECT_TRUE(FolderExists("C:\\"));
-}
-
-TEST_F(ScratchFolder, CurrentFolderFollowsSetAndResolvesRelativePaths) {
-  const std::string before = GetCurrentFolder();
-  ASSERT_TRUE(SetCurrentFolder(folder_));
-  EXPECT_EQ(GetCurrentFolder(), folder_);
-  Write("relative.osl", "here");
-  EXPECT_EQ(ReadFileNoSharing("relative.osl"), "here");
-  EXPECT_TRUE(FileAge("relative.osl"));
-  EXPECT_FALSE(SetCurrentFolder(folder_ + "\\absent"));
-  EXPECT_EQ(GetCurrentFolder(), folder_);
-  ASSERT_TRUE(SetCurrentFolder(before));
 }
 
 }  // namespace
