@@ -1,6 +1,7 @@
 #include "platform/posix/HiveDocument.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "platform/posix/HiveValueText.h"
 
@@ -33,6 +34,13 @@ std::string SectionHeader(std::string_view path, const std::string& eol) {
   std::string header = "[" + std::string(kRoot);
   if (!path.empty()) header += "\\" + std::string(path);
   return header + "]" + eol;
+}
+
+// The name as the registry compares it: without regard to ASCII case.
+std::string Folded(std::string_view name) {
+  std::string folded(name);
+  std::transform(folded.begin(), folded.end(), folded.begin(), Lower);
+  return folded;
 }
 
 bool LastLineBlank(std::string_view text) {
@@ -110,7 +118,8 @@ class Document::Parser {
       throw SyntaxError(line_, "a key name in the path is empty");
     }
     if (document.Find(path) != nullptr) throw SyntaxError(line_, "this key is already listed above");
-    document.sections_.push_back(Section{std::string(path), std::string(raw_), {}});
+    document.PushSection(Section{std::string(path), std::string(raw_), {}});
+    valueNames_.clear();
   }
 
   void AddValue(Document& document, std::string_view content) {
@@ -128,19 +137,17 @@ class Document::Parser {
       }
     }
     entry.value = ParseValueData(data, first);
-    auto& entries = document.sections_.back().entries;
-    for (const Entry& other : entries) {
-      if (other.isValue && SameName(other.name, entry.name)) {
-        throw SyntaxError(first, "this value is already listed above in the same key");
-      }
+    if (!valueNames_.insert(Folded(entry.name)).second) {
+      throw SyntaxError(first, "this value is already listed above in the same key");
     }
-    entries.push_back(std::move(entry));
+    document.sections_.back().entries.push_back(std::move(entry));
   }
 
   std::string_view text_;
   std::string_view raw_;
   std::size_t pos_ = 0;
   int line_ = 0;
+  std::unordered_set<std::string> valueNames_;  // of the key being read, folded
 };
 
 Document::Document() : preamble_(std::string(kHeader) + "\n\n") {}
@@ -157,10 +164,8 @@ std::string Document::Text() const {
 }
 
 const Document::Section* Document::Find(std::string_view path) const {
-  for (const Section& section : sections_) {
-    if (SameName(section.path, path)) return &section;
-  }
-  return nullptr;
+  const auto found = sectionIndex_.find(Folded(path));
+  return found == sectionIndex_.end() ? nullptr : &sections_[found->second];
 }
 
 Document::Section* Document::Find(std::string_view path) {
@@ -192,7 +197,12 @@ Document::Section& Document::AppendSection(std::string_view path) {
   std::string& last = LastText();
   EndWithNewline(last);
   const std::string separator = LastLineBlank(last) ? "" : eol_;
-  sections_.push_back(Section{std::string(path), separator + SectionHeader(path, eol_), {}});
+  return PushSection(Section{std::string(path), separator + SectionHeader(path, eol_), {}});
+}
+
+Document::Section& Document::PushSection(Section section) {
+  sectionIndex_.emplace(Folded(section.path), sections_.size());
+  sections_.push_back(std::move(section));
   return sections_.back();
 }
 

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -63,11 +64,13 @@ class Document {
   Section* Find(std::string_view path);
   const Section* Find(std::string_view path) const;
   Section& AppendSection(std::string_view path);
+  Section& PushSection(Section section);
   std::string& LastText();
   void EndWithNewline(std::string& text) const;
 
   std::string preamble_;
   std::vector<Section> sections_;
+  std::unordered_map<std::string, std::size_t> sectionIndex_;  // folded path to its place in sections_
   std::string eol_ = "\n";
 };
 
