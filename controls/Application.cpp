@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <new>
 #include <stdexcept>
 
 #include "controls/MainIcon.h"
@@ -18,10 +19,14 @@ namespace {
 TApplication* running = nullptr;
 
 constexpr const char* kUnknownError = "Unknown error";
+constexpr const char* kOutOfMemory = "Out of memory";
 
 std::string MessageOf(std::exception_ptr error) {
   try {
     std::rethrow_exception(error);
+  } catch (const std::bad_alloc&) {
+    // A day file larger than memory can hold, most likely; the library's own text means nothing to a user.
+    return kOutOfMemory;
   } catch (const std::exception& e) {
     return e.what();
   } catch (...) {

@@ -60,14 +60,15 @@ class ApplicationTest : public QObject {
       rest = true;
     });
     ostrel::Guard([] { throw 42; });
+    ostrel::Guard([] { throw std::bad_alloc(); });
     bool ranAfter = false;
     ostrel::Guard([&] { ranAfter = true; });
 
     QVERIFY(!rest);
     QVERIFY(ranAfter);
     QCOMPARE(app.recorder.texts,
-             QStringList({"Cannot open file /d/05032026.osl.", "Unknown error."}));
-    QCOMPARE(app.recorder.captions, QStringList(2, app.application.Title()));
+             QStringList({"Cannot open file /d/05032026.osl.", "Unknown error.", "Out of memory."}));
+    QCOMPARE(app.recorder.captions, QStringList(3, app.application.Title()));
   }
 
   void ErrorTextBytesAreDecodedForTheBox() {
