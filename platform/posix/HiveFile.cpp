@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,6 +22,7 @@ constexpr long kDiskFull = 112;
 constexpr long kIoDevice = 1117;
 constexpr mode_t kNewFileMode = 0600;
 constexpr mode_t kNewFolderMode = 0700;
+constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
 
 bool writesDenied = false;
 
@@ -59,6 +61,23 @@ bool CanWrite(const std::string& path) { return faccessat(AT_FDCWD, path.c_str()
 std::string ParentFolder(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
   return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
+}
+
+// The path with every symbolic link at its end followed, also a last one whose target is not there yet.
+std::string FollowLinks(std::string path) {
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) break;  // not a link
+    const std::string link(target, static_cast<std::size_t>(length));
+    path = link.front() == '/' ? link : ParentFolder(path) + "/" + link;
+  }
+  return path;
+}
+
+bool IsThereButNotRegular(const std::string& path) {
+  struct stat info;
+  return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
 int MakeFolders(const std::string& folder) {
@@ -101,15 +120,21 @@ HiveFile::HiveFile() : folder_(ConfigHome() + "/ostrel"), path_(folder_ + "/HKEY
 
 void HiveFile::DenyWrites(bool deny) { writesDenied = deny; }
 
+HiveFile::Target HiveFile::Resolve() const {
+  std::string path = FollowLinks(path_);
+  return Target{ParentFolder(path), std::move(path)};
+}
+
 long HiveFile::Load(Document* document) const {
   std::optional<std::string> text;
-  if (const long error = ReadText(&text)) return error;
+  if (const long error = ReadText(path_, &text)) return error;
   *document = Parse(text);
   return regapi::kSuccess;
 }
 
-long HiveFile::ReadText(std::optional<std::string>* text) const {
-  UniqueFd fd(open(path_.c_str(), O_RDONLY | O_CLOEXEC));
+long HiveFile::ReadText(const std::string& path, std::optional<std::string>* text) const {
+  // Non-blocking, so that a FIFO in the hive's place cannot hang the open.
+  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.get() < 0) {
     if (errno != ENOENT) return RegistryError(errno);
     text->reset();
@@ -117,9 +142,13 @@ long HiveFile::ReadText(std::optional<std::string>* text) const {
   }
   struct stat info;
   if (fstat(fd.get(), &info) != 0) return RegistryError(errno);
-  if (!S_ISREG(info.st_mode)) return RegistryError(EISDIR);
+  if (!S_ISREG(info.st_mode)) NotARegularFile();
   text->emplace();
   return RegistryError(ReadToEnd(fd.get(), &**text));
+}
+
+void HiveFile::NotARegularFile() const {
+  throw ERegistryException("Settings file " + path_ + " is not a regular file");
 }
 
 Document HiveFile::Parse(const std::optional<std::string>& text) const {
@@ -134,9 +163,10 @@ Document HiveFile::Parse(const std::optional<std::string>& text) const {
 
 bool HiveFile::Writable() const {
   if (writesDenied) return false;
-  if (CanWrite(path_)) return CanWrite(folder_);  // the rename needs the folder too
+  const Target target = Resolve();
+  if (CanWrite(target.path)) return CanWrite(target.folder);  // the rename needs the folder too
   if (errno != ENOENT) return false;
-  std::string folder = folder_;
+  std::string folder = target.folder;
   while (!Exists(folder)) folder = ParentFolder(folder);
   return CanWrite(folder);
 }
@@ -144,44 +174,48 @@ bool HiveFile::Writable() const {
 long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
   if (!Writable()) return regapi::kAccessDenied;
   if (const int error = MakeFolders(folder_)) return RegistryError(error);
+  const Target target = Resolve();
+  // Before the lock file is made beside it: a hive linked to a device must leave the device's folder alone.
+  if (IsThereButNotRegular(target.path)) NotARegularFile();
   UniqueFd lock;
-  if (const int error = CurrentWriteSteps().Lock(path_ + ".lock", lock.out())) return RegistryError(error);
-  RemoveDeadWritersFiles(folder_);
+  if (const int error = CurrentWriteSteps().Lock(target.path + ".lock", lock.out())) return RegistryError(error);
+  RemoveDeadWritersFiles(target.folder);
   std::optional<std::string> old;
-  if (const long error = ReadText(&old)) return error;
+  if (const long error = ReadText(target.path, &old)) return error;
   Document document = Parse(old);
   if (!edit(document)) return regapi::kSuccess;
   bool renamed = false;
-  const int error = Replace(document.Text(), &renamed);
-  if (error != 0 && renamed) Restore(old);
+  const int error = Replace(target, document.Text(), &renamed);
+  if (error != 0 && renamed) Restore(target, old);
   return RegistryError(error);
 }
 
-int HiveFile::Replace(const std::string& text, bool* renamed) const {
+int HiveFile::Replace(const Target& target, const std::string& text, bool* renamed) const {
   WriteSteps& steps = CurrentWriteSteps();
   struct stat old;
-  const mode_t mode = stat(path_.c_str(), &old) == 0 ? old.st_mode & 07777 : kNewFileMode;
+  const mode_t mode = stat(target.path.c_str(), &old) == 0 ? old.st_mode & 07777 : kNewFileMode;
   TempFile temp;
-  int error = steps.CreateTemp(folder_, mode, &temp.path, temp.fd.out());
+  int error = steps.CreateTemp(target.folder, mode, &temp.path, temp.fd.out());
   temp.created = temp.fd.get() >= 0;
   if (error == 0) error = steps.Write(temp.fd.get(), text);
   if (error == 0) error = steps.Flush(temp.fd.get());
   if (error == 0) error = temp.fd.Reset();
-  if (error == 0) error = steps.Rename(temp.path, path_);
+  if (error == 0) error = steps.Rename(temp.path, target.path);
   *renamed = temp.renamed = error == 0;
-  if (error == 0) error = steps.SyncFolder(folder_);
+  if (error == 0) error = steps.SyncFolder(target.folder);
   return error;
 }
 
-// A write whose folder sync failed is reported as failed, so the hive must read as before it: the old
-// text goes back by the same steps (the sync of that may fail too; the text is right either way).
-void HiveFile::Restore(const std::optional<std::string>& old) const {
+// A write whose folder sync failed is reported as failed, so the hive should read as before it: the
+// old text goes back by the same steps. If that fails before its rename, the new text stays; if only
+// its sync fails, the old text is back but may not last a crash. The write is reported failed either way.
+void HiveFile::Restore(const Target& target, const std::optional<std::string>& old) const {
   if (!old) {
-    unlink(path_.c_str());
+    unlink(target.path.c_str());
     return;
   }
   bool renamed = false;
-  Replace(*old, &renamed);
+  Replace(target, *old, &renamed);
 }
 
 }  // namespace ostrel::hive

@@ -22,8 +22,11 @@ class HiveFile {
   // False when this user cannot write the file (or, without a file, its folder): read access only.
   bool Writable() const;
   // Read, edit and write back under the hive's lock. edit returns false when nothing needs writing.
-  // The file is replaced whole, so every reader sees the old hive or the new one; a write that fails
-  // leaves the old one, byte for byte.
+  // The file is replaced whole, so every reader sees the old hive or the new one. A write that fails
+  // leaves the old one, byte for byte, with one exception: when the new hive is already in place and
+  // only the sync of its folder fails, the old one is put back, and should that fail too, the new one
+  // stays (the error is reported all the same). A hive reached through symbolic links is written at
+  // their target, the links left as they are.
   long Update(const std::function<bool(Document&)>& edit) const;
 
   // Makes every hive grant read access only, as a hive of another user does. Tests run as root, who
@@ -31,13 +34,22 @@ class HiveFile {
   static void DenyWrites(bool deny);
 
  private:
-  // The file's bytes, or nothing when there is no file. Returns 0 or a registry error code.
-  long ReadText(std::optional<std::string>* text) const;
+  // The file the hive's path leads to, through any symbolic links, and the folder that holds it.
+  struct Target {
+    std::string folder;
+    std::string path;
+  };
+  Target Resolve() const;
+  // The bytes of the file at path, or nothing when there is no file. Returns 0 or a registry error
+  // code; throws ERegistryException when it is not a regular file.
+  long ReadText(const std::string& path, std::optional<std::string>* text) const;
   Document Parse(const std::optional<std::string>& text) const;
-  // Writes text to a temporary file and renames it over the hive; *renamed says whether that happened.
-  // Returns 0 or an errno value.
-  int Replace(const std::string& text, bool* renamed) const;
-  void Restore(const std::optional<std::string>& old) const;
+  [[noreturn]] void NotARegularFile() const;
+  // Writes text to a temporary file and renames it over the target; *renamed says whether that
+  // happened. Returns 0 or an errno value.
+  int Replace(const Target& target, const std::string& text, bool* renamed) const;
+  // Puts the old text back after a write that replaced the hive and then failed.
+  void Restore(const Target& target, const std::optional<std::string>& old) const;
 
   std::string folder_;
   std::string path_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
@@ -69,6 +70,61 @@ TEST_F(HiveFileTest, DamagedHiveFailsEveryOperationAndStaysAsItWas) {
             expected);
   regapi::CloseKey(opened);
   EXPECT_EQ(test::ReadBytes(Hive()), damaged);
+}
+
+TEST_F(HiveFileTest, HiveThatIsNoRegularFileFailsAtOnceNamingTheFile) {
+  const std::string expected = "Settings file " + Hive() + " is not a regular file";
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "folder");
+    std::filesystem::remove_all(Folder());
+    std::filesystem::create_directories(Folder());
+    // A FIFO without a writer would block an ordinary open for ever.
+    ASSERT_EQ(fifo ? mkfifo(Hive().c_str(), 0600) : mkdir(Hive().c_str(), 0700), 0);
+    regapi::Key key = 0;
+    EXPECT_EQ(test::ErrorText([&] { regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyRead, &key); }), expected);
+    EXPECT_EQ(test::ErrorText([] { SetOne("Datapath", "/d\0"s); }), expected);
+    struct stat info;
+    ASSERT_EQ(lstat(Hive().c_str(), &info), 0);
+    EXPECT_TRUE(fifo ? S_ISFIFO(info.st_mode) : S_ISDIR(info.st_mode));
+  }
+}
+
+// Dotfile managers keep the hive elsewhere and link it in: writes go to the target and the links stay.
+TEST_F(HiveFileTest, WritesGoThroughSymlinksToTheTarget) {
+  const test::TempFolder dotfiles;
+  const std::string kept = "REGEDIT4\n\n; mine\n";
+  test::WriteBytes(dotfiles / "ostrel.reg", kept);
+  ASSERT_EQ(chmod((dotfiles / "ostrel.reg").c_str(), 0640), 0);
+  std::filesystem::create_symlink("ostrel.reg", dotfiles / "current.reg");  // relative, and a chain
+  std::filesystem::create_directories(Folder());
+  std::filesystem::create_symlink(dotfiles / "current.reg", Hive());
+
+  ASSERT_EQ(SetOne("Datapath", "/d\0"s), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(Hive()));
+  EXPECT_TRUE(std::filesystem::is_symlink(dotfiles / "current.reg"));
+  const std::string written = test::ReadBytes(dotfiles / "ostrel.reg");
+  EXPECT_EQ(written.substr(0, kept.size()), kept);
+  EXPECT_NE(written.find("\"Datapath\"=\"/d\""), std::string::npos) << written;
+  struct stat info;
+  ASSERT_EQ(stat((dotfiles / "ostrel.reg").c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0640u);
+  // The lock and the temporary file live beside the target, and nothing is left of the write.
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(dotfiles.path())) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"current.reg", "ostrel.reg", "ostrel.reg.lock"}));
+  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"HKEY_CURRENT_USER.reg"}));
+}
+
+TEST_F(HiveFileTest, WriteThroughADanglingSymlinkMakesTheTarget) {
+  const test::TempFolder dotfiles;
+  std::filesystem::create_directories(Folder());
+  std::filesystem::create_symlink(dotfiles / "ostrel.reg", Hive());
+  ASSERT_EQ(SetOne("Datapath", "/d\0"s), 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(Hive()));
+  EXPECT_NE(test::ReadBytes(dotfiles / "ostrel.reg").find("\"Datapath\"=\"/d\""), std::string::npos);
 }
 
 TEST_F(HiveFileTest, EmptyFileIsAnEmptyHive) {
