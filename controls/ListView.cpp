@@ -14,6 +14,7 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);
+  setTabKeyNavigation(false);  // Tab moves on to the next control, as it does from the calendar and the memo
   verticalHeader()->hide();
   verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   horizontalHeader()->setSectionsClickable(false);

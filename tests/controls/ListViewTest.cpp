@@ -93,6 +93,25 @@ class ListViewTest : public QObject {
     QCOMPARE(f.list.model()->headerData(1, Qt::Horizontal), "Appointment");
   }
 
+  void ALongCellIsCutForShowingAndHeldWhole() {
+    ListFixture f;
+    const std::string day(1 << 20, 'x');
+    Rebuild(f.list, {{"3-3-2026", {day, "gym"}}});
+    QCOMPARE(f.list.CellText(0, 1), QString(1024, u'x'));
+    QCOMPARE(f.list.SubItems(0), (Lines{day, "gym"}));
+  }
+
+  void TabMovesOnToTheNextControl() {
+    ListFixture f;
+    f.other.setFocusPolicy(Qt::StrongFocus);
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    Rebuild(f.list, {{"3-3-2026", {"lunch"}}, {"4-3-2026", {"gym"}}});
+    f.list.setFocus();
+    QTest::keyClick(&f.list, Qt::Key_Tab);
+    QVERIFY(f.other.hasFocus());
+  }
+
   void ColumnWidthsAreKeptAsGivenAcrossRebuilds() {
     ListFixture f;
     QCOMPARE(f.list.columnWidth(0), 100);
