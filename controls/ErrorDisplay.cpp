@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "controls/ModalSeam.h"
+
 namespace ostrel {
 
 void MessageBoxErrorDisplay::ShowError(const QString& caption, const QString& text) {
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
+  box.setTextFormat(Qt::PlainText);  // messages carry paths and file text, never markup
   box.setWindowModality(Qt::ApplicationModal);
-  box.exec();
+  RunModal(box);
 }
 
 std::string ErrorBoxText(std::string_view message) {

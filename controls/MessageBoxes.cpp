@@ -13,7 +13,9 @@ namespace {
 class CentredMessageBox : public QMessageBox {
  public:
   CentredMessageBox(Icon icon, const QString& caption, const QString& text)
-      : QMessageBox(icon, caption, text, NoButton) {}
+      : QMessageBox(icon, caption, text, NoButton) {
+    setTextFormat(Qt::PlainText);
+  }
 
  protected:
   void showEvent(QShowEvent* event) override {

@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QIcon>
+#include <QMessageBox>
 #include <QTest>
 
 #include <stdexcept>
 
 #include "ErrorRecorder.h"
 #include "controls/Application.h"
+#include "tests/controls/ScriptedModals.h"
 
 class ApplicationTest : public QObject {
   Q_OBJECT
@@ -75,6 +77,33 @@ class ApplicationTest : public QObject {
     RecordingApplication app;
     ostrel::Guard([] { throw std::runtime_error("Cannot open file /d/caf\xe9"); });
     QCOMPARE(app.recorder.texts, QStringList(QStringLiteral(u"Cannot open file /d/café.")));
+  }
+
+  void TheErrorBoxShowsTheMessageAsPlainTextUnderTheTitle() {
+    ostrel::TApplication app;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString caption;
+    QString text;
+    Qt::TextFormat format = Qt::AutoText;
+    QStringList buttons;
+    ostrel::testing::ScriptedModals modals{[&](QDialog& dialog) {
+      auto& box = static_cast<QMessageBox&>(dialog);
+      icon = box.icon();
+      caption = box.windowTitle();
+      text = box.text();
+      format = box.textFormat();
+      for (const QAbstractButton* button : box.buttons()) buttons << button->text();
+      ostrel::testing::Press("OK")(dialog);
+    }};
+
+    ostrel::Guard([] { throw std::runtime_error("Cannot open file /d/<b>diary</b>/05032026.osl"); });
+
+    QVERIFY(modals.AllStepsTaken());
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(caption, app.Title());
+    QCOMPARE(text, "Cannot open file /d/<b>diary</b>/05032026.osl.");
+    QCOMPARE(format, Qt::PlainText);
+    QCOMPARE(buttons, QStringList("OK"));
   }
 
   void WindowsGetTheMainIconInEverySize() {
