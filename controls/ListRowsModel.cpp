@@ -3,6 +3,15 @@
 #include "controls/TextCodec.h"
 
 namespace ostrel {
+namespace {
+
+// A cell shows this many characters at most, as a native list fills its cells from a buffer of its own: the
+// view shortens the text again at every repaint, and a day file of megabytes would freeze the window.
+constexpr qsizetype kShownCellLength = 1024;
+
+QString CellText(const std::string& bytes) { return DecodeText(bytes).left(kShownCellLength); }
+
+}  // namespace
 
 void ListRowsModel::BeginReset() {
   if (resetDepth_++ == 0) beginResetModel();
@@ -15,8 +24,8 @@ void ListRowsModel::EndReset() {
     shownCaptions_.reserve(rows_.size());
     shownFirstSubItems_.reserve(rows_.size());
     for (const ListRow& row : rows_) {
-      shownCaptions_.push_back(DecodeText(row.caption));
-      shownFirstSubItems_.push_back(row.subItems.empty() ? QString() : DecodeText(row.subItems.front()));
+      shownCaptions_.push_back(CellText(row.caption));
+      shownFirstSubItems_.push_back(row.subItems.empty() ? QString() : CellText(row.subItems.front()));
     }
     endResetModel();
   }
