@@ -20,9 +20,9 @@ class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  // 16 MiB of bytes: a diary day of that size is not a real diary day, and below it a whole text still loads in
-  // a fraction of a second.
-  static constexpr std::size_t kCapacity = std::size_t{16} * 1024 * 1024;
+  // 4 MiB of bytes, some 50,000 lines: no real diary day comes near it, and even one wrapped paragraph of that
+  // size lays out in about a second, where 16 MiB froze the window for five.
+  static constexpr std::size_t kCapacity = std::size_t{4} * 1024 * 1024;
 
   explicit TMemo(QWidget* parent = nullptr);
 
