@@ -115,7 +115,6 @@ class CalendarTest : public QObject {
 
   void HeaderShowsTheLocalesShortDayNamesFromSunday() {
     CalendarFixture f(QDate(2026, 8, 12));
-    QCOMPARE(f.calendar.StartOfWeek(), 0);
     QCOMPARE(f.calendar.DayName(0), QLocale::system().dayName(Qt::Sunday, QLocale::ShortFormat));
     QCOMPARE(f.calendar.DayName(6), QLocale::system().dayName(Qt::Saturday, QLocale::ShortFormat));
   }

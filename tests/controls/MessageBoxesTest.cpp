@@ -50,12 +50,12 @@ class MessageBoxesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void informationBoxLooksAsSpecifiedAndBothKeysCloseIt_data() {
+  void informationBoxShowsItsTextAndBothKeysCloseIt_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
   }
-  void informationBoxLooksAsSpecifiedAndBothKeysCloseIt() {
+  void informationBoxShowsItsTextAndBothKeysCloseIt() {
     QFETCH(int, key);
     SeenBox seen;
     bool closedByOk = false;
@@ -77,7 +77,7 @@ class MessageBoxesTest : public QObject {
     QVERIFY(closedByOk);
   }
 
-  void confirmationBoxLooksAsSpecified() {
+  void confirmationBoxAsksYesOrNo() {
     SeenBox seen;
     ScriptedModals modals{InspectThenKey(seen, Qt::Key_Escape)};
 

@@ -27,11 +27,12 @@ class ScriptedModals : public ModalRunner {
   int Run(QDialog& dialog) override {
     captions_ << dialog.windowTitle();
     if (steps_.empty()) return QDialog::Rejected;
-    const Step step = std::move(steps_.front());
-    steps_.pop_front();
     dialog.show();
     dialog.activateWindow();
+    // A step is taken only once its dialog is active, so AllStepsTaken() never hides one that could not run.
     if (!QTest::qWaitForWindowActive(&dialog)) return QDialog::Rejected;
+    const Step step = std::move(steps_.front());
+    steps_.pop_front();
     step(dialog);
     dialog.hide();
     return dialog.result();
@@ -58,8 +59,12 @@ inline QAbstractButton* ButtonTitled(QMessageBox& box, const QString& text) {
 inline ScriptedModals::Step Press(const QString& buttonText) {
   return [buttonText](QDialog& dialog) {
     auto* box = qobject_cast<QMessageBox*>(&dialog);
-    if (box == nullptr) return;
-    if (QAbstractButton* button = ButtonTitled(*box, buttonText)) button->click();
+    QAbstractButton* button = box == nullptr ? nullptr : ButtonTitled(*box, buttonText);
+    if (!QTest::qVerify(button != nullptr, "button", qPrintable("a message box with " + buttonText), __FILE__,
+                        __LINE__)) {
+      return;
+    }
+    button->click();
   };
 }
 

@@ -141,7 +141,7 @@ class SelectDirDlgTest : public QObject {
     temp_.reset();
   }
 
-  void looksAsSpecified() {
+  void hasItsFixedLayoutAndTexts() {
     TSelectDirDlg dialog("");
     dialog.show();
 

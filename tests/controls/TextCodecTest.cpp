@@ -34,7 +34,7 @@ class TextCodecTest : public QObject {
 
   void PathsTypedByTheUserComeBackAsFileSystemBytes() {
     const QString typed = QStringLiteral(u"/home/ann/Agenda été");
-    QCOMPARE(QByteArray::fromStdString(ostrel::EncodePath(typed)), QFile::encodeName(typed));
+    QCOMPARE(ostrel::EncodePath(typed), std::string("/home/ann/Agenda \xc3\xa9t\xc3\xa9"));
   }
 };
 

@@ -1,5 +1,6 @@
 // The main window as a user meets it: start-up, the calendar, the layout, errors and closing.
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
@@ -75,6 +76,29 @@ class MainWindowTest : public QObject {
     const QRect cell = calendar.CellRect(grid.WeekRowOf(shown.day()) + 1, grid.ColumnOf(shown.day()));
     QCOMPARE(calendar.grab().toImage().pixelColor(cell.topLeft() + QPoint(1, 1)),
              calendar.palette().color(QPalette::Active, QPalette::Highlight));
+  }
+
+  void theWindowOpensWithItsDesignLayout() {
+    WindowWorld world;
+    TForm1& form = world.Form();
+    QCOMPARE(form.windowTitle(), "Ostrel 2.0");
+    QStringList menu;
+    for (const QAction* item : form.MainMenu1->actions()) {
+      menu << item->text();
+      QVERIFY(item->menu() == nullptr);
+    }
+    QCOMPARE(menu, QStringList({"&Ostrel", "&Settings", "&Website"}));
+    QVERIFY(world.ShowAndActivate());
+
+    QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), QSize(400, 400));
+    QCOMPARE(form.Calendar1->geometry(), QRect(0, 0, 200, 200));
+    QCOMPARE(form.Memo1->geometry(), QRect(200, 0, 200, 200));
+    QCOMPARE(form.ListView1->geometry(), QRect(0, 200, 400, 200));
+    QVERIFY(form.Calendar1->hasFocus());
+    for (QWidget* next : std::initializer_list<QWidget*>{form.Memo1, form.ListView1, form.Calendar1}) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), next);
+    }
   }
 
   void startUpFillsTheWindowAtTheFirstActivationOnly_data() {
