@@ -19,9 +19,9 @@ constexpr int kPaneSize = 200;        // the calendar and the pane are square, t
 constexpr int kDateColumnSpace = 104;  // the "Date" column and the list's frame
 
 // The list as the month overview fills it: one batch, redrawn once.
-class MonthListOf : public ostrel::MonthListTarget {
+class ListViewRebuild : public ostrel::MonthListTarget {
  public:
-  explicit MonthListOf(ostrel::TListView& list) : list_(list) {}
+  explicit ListViewRebuild(ostrel::TListView& list) : list_(list) {}
   void BeginRebuild() override {
     list_.BeginUpdate();
     list_.Clear();
@@ -82,7 +82,7 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
 void TForm1::ReadDay(int Day, int Month, int Year) { ostrel::ReadDay(*this, Day, Month, Year); }
 
 void TForm1::ReadMonth(int Month, int Year) {
-  MonthListOf list(*ListView1);
+  ListViewRebuild list(*ListView1);
   ostrel::ReadMonth(list, Month, Year);
 }
 
