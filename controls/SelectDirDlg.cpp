@@ -150,6 +150,10 @@ void TSelectDirDlg::FillDrives() {
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
   }
+#ifndef Q_OS_WIN
+  // The root is always somewhere to go, also where it is no mount of its own (inside a chroot).
+  if (!roots.contains(QStringLiteral("/"))) roots << QStringLiteral("/");
+#endif
   roots.sort();
   for (const QString& root : roots) DriveCombo->addItem(root, AsBytes(EncodePath(root)));
 }
