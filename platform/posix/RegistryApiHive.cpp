@@ -125,14 +125,17 @@ long SetValue(Key key, const std::string& name, std::uint32_t type, const std::s
   if ((opened->second.access & kSetValue) == 0) return kAccessDenied;
   if (!ValidName(name)) return kInvalidParameter;
   OpenedKey& target = opened->second;
-  bool keyFound = true;
+  std::optional<hive::NamedValues> written;  // the key's values as the write leaves them
   const long error = hive::HiveFile().Update([&](hive::Document& current) {
-    keyFound = current.SetValue(target.path, name, hive::Value{type, data});
-    if (keyFound) target.values = *current.KeyValues(target.path);
-    return keyFound;
+    if (!current.SetValue(target.path, name, hive::Value{type, data})) return false;
+    written = current.KeyValues(target.path);
+    return true;
   });
   if (error != kSuccess) return error;
-  return keyFound ? kSuccess : kKeyDeleted;
+  if (!written) return kKeyDeleted;
+  // Only now: after a failed write the key must go on reading what the hive holds.
+  target.values = std::move(*written);
+  return kSuccess;
 }
 
 long CloseKey(Key key) {

@@ -1,6 +1,7 @@
-// Hive writes that fail at each system step, or on a file system that is really full, driven through the
-// registry wrapper as the settings store drives it: the old hive stays byte for byte, the error is the one the
-// user is shown, nothing is left behind, and the next write goes through.
+// Hive writes that fail at each system step, end the process there, or meet a file system that is really full,
+// driven through the registry wrapper as the settings store drives it: the old hive stays byte for byte (or,
+// after the rename, the new one is whole), the error is the one the user is shown, an open key still reads
+// what the hive holds, nothing is left behind, and the next write goes through.
 
 #include <gtest/gtest.h>
 
@@ -9,13 +10,17 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <optional>
-#include <tuple>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <tuple>
+#include <unistd.h>
+#include <vector>
 
 #include "platform/Registry.h"
 #include "platform/posix/HiveWriteSteps.h"
+#include "support/ChildProcess.h"
 #include "support/ErrorText.h"
 #include "support/TestFiles.h"
 
@@ -23,6 +28,7 @@ namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 const std::string kKey = "\\Software\\Quillmoor\\Ostrel";
 const std::string kHiveName = "HKEY_CURRENT_USER.reg";
@@ -36,43 +42,67 @@ struct Fault {
   int error;
   // For kWrite: how many of the bytes reach the file before the error.
   std::size_t (*written)(std::size_t size) = [](std::size_t) { return std::size_t{0}; };
+  int fromCall = 1;  // the step's calls before this one work
 };
 
-// Makes every call of one step fail with the fault's error; a failing write first writes part of the data.
+// Makes the steps of the faults fail with their errors, or ends the process at the first of them. A
+// failing write first writes part of the data.
 class FaultySteps : public hive::WriteSteps {
  public:
-  explicit FaultySteps(const Fault& fault) : fault_(fault) { hive::SetWriteSteps(this); }
+  enum class Mode { kFail, kEndProcess };
+  explicit FaultySteps(std::vector<Fault> faults, Mode mode = Mode::kFail) : faults_(std::move(faults)), mode_(mode) {
+    hive::SetWriteSteps(this);
+  }
   ~FaultySteps() override { hive::SetWriteSteps(nullptr); }
   FaultySteps(const FaultySteps&) = delete;
   FaultySteps& operator=(const FaultySteps&) = delete;
 
   int Lock(const std::string& lockPath, int* fd) override {
-    return Hit(Step::kLock) ? fault_.error : WriteSteps::Lock(lockPath, fd);
+    const Fault* fault = Hit(Step::kLock);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::Lock(lockPath, fd);
   }
   int CreateTemp(const std::string& folder, mode_t mode, std::string* path, int* fd) override {
-    return Hit(Step::kCreateTemp) ? fault_.error : WriteSteps::CreateTemp(folder, mode, path, fd);
+    const Fault* fault = Hit(Step::kCreateTemp);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::CreateTemp(folder, mode, path, fd);
   }
   int Write(int fd, std::string_view data) override {
-    if (!Hit(Step::kWrite)) return WriteSteps::Write(fd, data);
-    EXPECT_EQ(WriteSteps::Write(fd, data.substr(0, fault_.written(data.size()))), 0);
-    return fault_.error;
+    const Fault* fault = Hit(Step::kWrite);
+    if (fault == nullptr) return WriteSteps::Write(fd, data);
+    EXPECT_EQ(WriteSteps::Write(fd, data.substr(0, fault->written(data.size()))), 0);
+    return Fail(*fault);
   }
-  int Flush(int fd) override { return Hit(Step::kFlush) ? fault_.error : WriteSteps::Flush(fd); }
+  int Flush(int fd) override {
+    const Fault* fault = Hit(Step::kFlush);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::Flush(fd);
+  }
   int Rename(const std::string& from, const std::string& to) override {
-    return Hit(Step::kRename) ? fault_.error : WriteSteps::Rename(from, to);
+    const Fault* fault = Hit(Step::kRename);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::Rename(from, to);
   }
   int SyncFolder(const std::string& folder) override {
-    return Hit(Step::kSyncFolder) ? fault_.error : WriteSteps::SyncFolder(folder);
+    const Fault* fault = Hit(Step::kSyncFolder);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::SyncFolder(folder);
   }
   int hits() const { return hits_; }
 
  private:
-  bool Hit(Step step) {
-    if (step != fault_.step) return false;
-    ++hits_;
-    return true;
+  const Fault* Hit(Step step) {
+    const int call = ++calls_[step];
+    for (const Fault& fault : faults_) {
+      if (fault.step == step && call >= fault.fromCall) {
+        ++hits_;
+        return &fault;
+      }
+    }
+    return nullptr;
   }
-  Fault fault_;
+  int Fail(const Fault& fault) const {
+    if (mode_ == Mode::kEndProcess) _exit(0);
+    return fault.error;
+  }
+  std::vector<Fault> faults_;
+  Mode mode_;
+  std::map<Step, int> calls_;
   int hits_ = 0;
 };
 
@@ -86,11 +116,17 @@ void WriteSetting(const std::string& name, const std::string& text) {
 std::string ReadSetting(const std::string& name) {
   TRegistry registry;
   if (!registry.OpenKeyReadOnly(kKey)) return "(no key)";
+  if (registry.GetDataSize(name) < 0) return "(no value)";
   return registry.ReadString(name);
 }
 
 class HiveFaultTest : public testing::Test {
  protected:
+  void PlantHive(const char* text) const {
+    if (text == nullptr) return;
+    fs::create_directories(Folder());
+    test::WriteBytes(Hive(), text);
+  }
   std::string Hive() const { return configHome_.HivePath(); }
   std::string Folder() const { return fs::path(Hive()).parent_path().string(); }
   std::optional<std::string> HiveBytes() const {
@@ -149,40 +185,111 @@ const Start kStarts[] = {
 void PrintTo(const Start& start, std::ostream* out) { *out << start.name; }
 void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
+// A test name made of the case's words.
+std::string CaseName(std::string words) {
+  std::replace_if(words.begin(), words.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  return words;
+}
+
+std::string StartAndFaultName(const testing::TestParamInfo<std::tuple<Start, Fault>>& info) {
+  return CaseName(std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name);
+}
+
+// The part of the start's hive before the value the writes change: a write keeps it byte for byte.
+void ExpectUntouchedPartKept(const Start& start, const std::string& now) {
+  if (start.hive == nullptr) return;
+  const std::string before(start.hive);
+  const std::string untouched = before.substr(0, before.find("\"Winstate\""));
+  EXPECT_EQ(now.substr(0, untouched.size()), untouched);
+}
+
 class HiveStepFaultTest : public HiveFaultTest, public testing::WithParamInterface<std::tuple<Start, Fault>> {};
 
 TEST_P(HiveStepFaultTest, OldHiveStaysTheErrorIsRaisedAndTheNextWriteWorks) {
   const auto& [start, fault] = GetParam();
-  if (start.hive != nullptr) {
-    fs::create_directories(Folder());
-    test::WriteBytes(Hive(), start.hive);
-  }
+  PlantHive(start.hive);
   const std::optional<std::string> old = HiveBytes();
   {
-    const FaultySteps faulty(fault);
+    const FaultySteps faulty({fault});
     EXPECT_EQ(test::ErrorText([] { WriteSetting("Winstate", "new"); }), start.error);
     EXPECT_GE(faulty.hits(), 1);
   }
+  // Also when only the folder sync failed: a write reported as failed must not show.
   EXPECT_EQ(HiveBytes(), old);
   EXPECT_EQ(Leftovers(), std::vector<std::string>());
 
   WriteSetting("Winstate", "new");
   EXPECT_EQ(ReadSetting("Winstate"), "new");
-  if (start.hive != nullptr) {
-    const std::string before(start.hive);
-    const std::string untouched = before.substr(0, before.find("\"Winstate\""));
-    EXPECT_EQ(test::ReadBytes(Hive()).substr(0, untouched.size()), untouched);
-  }
+  ExpectUntouchedPartKept(start, test::ReadBytes(Hive()));
   EXPECT_EQ(Leftovers(), std::vector<std::string>());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, HiveStepFaultTest, testing::Combine(testing::ValuesIn(kStarts), testing::ValuesIn(kFaults)),
-    [](const testing::TestParamInfo<std::tuple<Start, Fault>>& info) {
-      std::string name = std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
-      std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-      return name;
-    });
+TEST_P(HiveStepFaultTest, ProcessEndingAtTheStepLeavesAWholeHive) {
+  const auto& [start, fault] = GetParam();
+  PlantHive(start.hive);
+  const std::optional<std::string> old = HiveBytes();
+  static Fault ending;
+  ending = fault;
+  const int status = test::RunInChild(
+      [](void*) {
+        const FaultySteps steps({ending}, FaultySteps::Mode::kEndProcess);
+        WriteSetting("Winstate", "new");
+        return 1;  // the write never reached the step
+      },
+      nullptr);
+  ASSERT_EQ(status, 0);
+  if (fault.step == Step::kSyncFolder) {
+    // Only the sync was left: the hive of the write that got there (the value's, or the new key's) is
+    // in place, whole.
+    const bool valueWrite = std::string(start.error).starts_with("Failed to set data");
+    EXPECT_EQ(ReadSetting("Winstate"), valueWrite ? "new" : "(no value)");
+    ExpectUntouchedPartKept(start, test::ReadBytes(Hive()));
+  } else {
+    EXPECT_EQ(HiveBytes(), old);
+  }
+  // The lock died with the process: the next write goes through, and clears away what the process left.
+  WriteSetting("Datapath", "/d");
+  EXPECT_EQ(ReadSetting("Datapath"), "/d");
+  EXPECT_EQ(Leftovers(), std::vector<std::string>());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, HiveStepFaultTest,
+                         testing::Combine(testing::ValuesIn(kStarts), testing::ValuesIn(kFaults)), StartAndFaultName);
+
+class OpenKeyFaultTest : public HiveFaultTest, public testing::WithParamInterface<Fault> {};
+
+// The key was open before the write and stays open after it: it must read what the hive holds.
+TEST_P(OpenKeyFaultTest, FailedWriteLeavesTheOpenKeyReadingTheOldValues) {
+  WriteSetting("Winstate", "old");
+  regapi::Key key = 0;
+  ASSERT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey.substr(1), regapi::kKeyAllAccess, &key), 0);
+  {
+    const FaultySteps faulty({GetParam()});
+    EXPECT_NE(regapi::SetValue(key, "Winstate", regapi::kRegSz, "new\0"s), 0);
+    EXPECT_NE(regapi::SetValue(key, "Added", regapi::kRegSz, "new\0"s), 0);
+  }
+  std::uint32_t type = 0;
+  std::string data;
+  EXPECT_EQ(regapi::QueryValueData(key, "Winstate", &type, &data), 0);
+  EXPECT_EQ(data, "old\0"s);
+  EXPECT_EQ(regapi::QueryValueData(key, "Added", &type, &data), regapi::kFileNotFound);
+  regapi::CloseKey(key);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OpenKeyFaultTest, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<Fault>& info) { return CaseName(info.param.name); });
+
+TEST_F(HiveFaultTest, RestoreThatFailsTooLeavesTheNewHiveAndStillReportsTheError) {
+  WriteSetting("Winstate", "old");
+  {
+    const FaultySteps faulty({{"folder sync I/O error", Step::kSyncFolder, EIO},
+                              Fault{.name = "restore refused", .step = Step::kCreateTemp, .error = ENOSPC, .fromCall = 2}});
+    EXPECT_EQ(test::ErrorText([] { WriteSetting("Winstate", "new"); }), "Failed to set data for 'Winstate'");
+    EXPECT_EQ(faulty.hits(), 2);
+  }
+  EXPECT_EQ(ReadSetting("Winstate"), "new");
+  EXPECT_EQ(Leftovers(), std::vector<std::string>());
+}
 
 // A small tmpfs on a folder of its own, unmounted again at the end of the scope.
 class SmallTmpfs {

@@ -1,9 +1,9 @@
-// The hive file on disk: damage left alone, writes whole or not at all, read-only hives, two writers.
+// The hive file on disk: damage left alone, links followed, read-only hives, two writers. Failed and
+// interrupted writes are in HiveFaultInjectionTest.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -11,8 +11,6 @@
 
 #include "platform/Registry.h"
 #include "platform/posix/HiveFile.h"
-#include "platform/posix/HiveWriteSteps.h"
-#include "support/ChildProcess.h"
 #include "support/ErrorText.h"
 #include "support/TestFiles.h"
 
@@ -211,86 +209,6 @@ TEST_F(HiveFileTest, AnOpenKeyReadsOneSnapshot) {
   EXPECT_EQ(data, "/d\0"s);
   regapi::CloseKey(key);
 }
-
-enum class Step { kLock, kCreateTemp, kWrite, kFlush, kRename, kSyncFolder };
-
-// Fails (or, in a child process, ends the process at) one step of a hive write. A failing write
-// leaves half its bytes in the temporary file first.
-class BrokenStep : public hive::WriteSteps {
- public:
-  BrokenStep(Step step, bool crash) : step_(step), crash_(crash) { hive::SetWriteSteps(this); }
-  ~BrokenStep() override { hive::SetWriteSteps(nullptr); }
-
-  int Lock(const std::string& lockPath, int* fd) override {
-    return Break(Step::kLock) ? EIO : WriteSteps::Lock(lockPath, fd);
-  }
-  int CreateTemp(const std::string& folder, mode_t mode, std::string* path, int* fd) override {
-    return Break(Step::kCreateTemp) ? ENOSPC : WriteSteps::CreateTemp(folder, mode, path, fd);
-  }
-  int Write(int fd, std::string_view data) override {
-    if (step_ != Step::kWrite) return WriteSteps::Write(fd, data);
-    WriteSteps::Write(fd, data.substr(0, data.size() / 2));
-    Break(Step::kWrite);
-    return ENOSPC;
-  }
-  int Flush(int fd) override { return Break(Step::kFlush) ? EIO : WriteSteps::Flush(fd); }
-  int Rename(const std::string& from, const std::string& to) override {
-    return Break(Step::kRename) ? EXDEV : WriteSteps::Rename(from, to);
-  }
-  int SyncFolder(const std::string& folder) override {
-    return Break(Step::kSyncFolder) ? EIO : WriteSteps::SyncFolder(folder);
-  }
-
- private:
-  bool Break(Step step) const {
-    if (step != step_) return false;
-    if (crash_) _exit(0);
-    return true;
-  }
-  Step step_;
-  bool crash_;
-};
-
-class HiveWriteFaultTest : public HiveFileTest, public testing::WithParamInterface<Step> {
- protected:
-  void SetUp() override {
-    ASSERT_EQ(SetOne("Datapath", "/old\0"s), 0);
-    old_ = test::ReadBytes(Hive());
-  }
-  std::string old_;
-};
-
-TEST_P(HiveWriteFaultTest, FailedStepLeavesTheOldHiveAndNoTemporaryFile) {
-  {
-    const BrokenStep broken(GetParam(), false);
-    EXPECT_NE(SetOne("Datapath", "/new\0"s), 0);
-  }
-  // Also when only the folder sync failed: a write reported as failed must not show.
-  EXPECT_EQ(test::ReadBytes(Hive()), old_);
-  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.lock"}));
-}
-
-TEST_P(HiveWriteFaultTest, ProcessEndingAtAStepLeavesAWholeHive) {
-  static Step step;
-  step = GetParam();
-  test::RunInChild(
-      [](void*) {
-        const BrokenStep broken(step, true);
-        return SetOne("Datapath", "/new\0"s) == 0 ? 0 : 1;
-      },
-      nullptr);
-  const std::string now = test::ReadBytes(Hive());
-  const bool renamed = GetParam() == Step::kSyncFolder;
-  EXPECT_NE(now.find(renamed ? "\"/new\"" : "\"/old\""), std::string::npos) << now;
-  EXPECT_EQ(now.size(), old_.size());
-  // The lock died with the process: the next write goes through, and clears away what the process left.
-  EXPECT_EQ(SetOne("Winstate", "\0\0\0\0"s), 0);
-  EXPECT_EQ(FolderEntries(), (std::vector<std::string>{"HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.lock"}));
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, HiveWriteFaultTest,
-                         testing::Values(Step::kLock, Step::kCreateTemp, Step::kWrite, Step::kFlush, Step::kRename,
-                                         Step::kSyncFolder));
 
 TEST_F(HiveFileTest, TwoProcessesWritingAtOnceLoseNoUpdate) {
   constexpr int kWrites = 150;
