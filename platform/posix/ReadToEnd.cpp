@@ -20,13 +20,20 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
 }  // namespace
 
 int ReadToEnd(int fd, std::string* out) {
-  // Most day files fit the first read, and a short read of a regular file is its end: one call,
-  // no size query, no buffer cleared in vain.
+  // Most day files fit the stack buffer: no size query, no buffer cleared in vain. Only a read of
+  // nothing is the end; a short one is not on every file system (FUSE, network file systems).
   char first[kFirstRead];
-  const ssize_t firstGot = ReadSome(fd, first, sizeof first);
-  if (firstGot < 0) return errno;
-  out->assign(first, static_cast<std::size_t>(firstGot));
-  if (static_cast<std::size_t>(firstGot) < sizeof first) return 0;
+  std::size_t firstGot = 0;
+  while (firstGot < sizeof first) {
+    const ssize_t got = ReadSome(fd, first + firstGot, sizeof first - firstGot);
+    if (got < 0) return errno;
+    if (got == 0) {
+      out->assign(first, firstGot);
+      return 0;
+    }
+    firstGot += static_cast<std::size_t>(got);
+  }
+  out->assign(first, firstGot);
 
   struct stat info;
   const std::size_t size = fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;

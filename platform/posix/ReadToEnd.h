@@ -4,7 +4,7 @@
 
 namespace ostrel {
 
-// Reads a regular file from where it stands to its end. Returns 0 or an errno value.
+// Reads from where the file stands until a read returns nothing. Returns 0 or an errno value.
 int ReadToEnd(int fd, std::string* out);
 
 }  // namespace ostrel
