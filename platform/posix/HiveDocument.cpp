@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view kHeader = "REGEDIT4";
 constexpr std::string_view kRoot = "HKEY_CURRENT_USER";
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";  // Notepad puts it in front of UTF-8
 
 char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -64,9 +65,7 @@ class Document::Parser {
   Document Run() {
     Document document;
     std::string_view content;
-    if (!NextLine(&content) || TrimEnd(content) != kHeader) {
-      throw SyntaxError(1, "the first line must be REGEDIT4");
-    }
+    if (!NextLine(&content) || !IsHeader(content)) throw SyntaxError(1, "the first line must be REGEDIT4");
     if (raw_.size() >= 2 && raw_[raw_.size() - 2] == '\r') document.eol_ = "\r\n";
     document.preamble_ = raw_;
     while (NextLine(&content)) ReadLine(document, TrimStart(content));
@@ -74,6 +73,11 @@ class Document::Parser {
   }
 
  private:
+  static bool IsHeader(std::string_view content) {
+    if (content.starts_with(kUtf8ByteOrderMark)) content.remove_prefix(kUtf8ByteOrderMark.size());
+    return content == kHeader;
+  }
+
   bool NextLine(std::string_view* content) {
     if (pos_ == text_.size()) return false;
     const std::size_t newline = text_.find('\n', pos_);

@@ -122,6 +122,16 @@ TEST(HiveDocumentTest, ChangesOnlyTheLinesItWrites) {
   EXPECT_EQ(Document::Parse(document.Text()).Text(), document.Text());
 }
 
+// Notepad saves UTF-8 with a byte-order mark in front.
+TEST(HiveDocumentTest, ReadsAByteOrderMarkBeforeTheHeaderAndKeepsIt) {
+  const std::string before = "\xEF\xBB\xBFREGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"A\"=\"1\"\r\n";
+  Document document = Document::Parse(before);
+  EXPECT_EQ(document.Text(), before);
+  EXPECT_EQ(*document.KeyValues("K"), (NamedValues{{"A", {1, "1\0"s}}}));
+  ASSERT_TRUE(document.SetValue("K", "B", Value{1, "2\0"s}));
+  EXPECT_EQ(document.Text(), before + "\"B\"=\"2\"\r\n");
+}
+
 TEST(HiveDocumentTest, AddsAKeyWithEachMissingParent) {
   Document document;
   EXPECT_TRUE(document.AddKey("Software\\Quillmoor\\Ostrel"));
@@ -162,6 +172,8 @@ const std::string kKeyLine = "REGEDIT4\n\n[HKEY_CURRENT_USER\\K]\n";
 INSTANTIATE_TEST_SUITE_P(
     Damage, HiveDamageTest,
     testing::Values(DamageCase{"noHeader", "Windows Registry Editor Version 5.00\n", 1},
+                    DamageCase{"byteOrderMarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBFREGEDIT4\n", 1},
+                    DamageCase{"byteOrderMarkOnly", "\xEF\xBB\xBF", 1},
                     DamageCase{"valueBeforeKey", "REGEDIT4\n\"a\"=\"b\"\n", 2},
                     DamageCase{"otherRoot", "REGEDIT4\n\n[HKEY_LOCAL_MACHINE\\K]\n", 3},
                     DamageCase{"unclosedKey", "REGEDIT4\n[HKEY_CURRENT_USER\\K\n", 2},
