@@ -6,6 +6,8 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <memory>
+#include <stdexcept>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -37,7 +39,8 @@ std::string LargeText(const char* lineEnd) {
 struct Diary {
   Diary() {
     char pattern[] = "/tmp/ostrel-bench-XXXXXX";
-    root = mkdtemp(pattern);
+    if (mkdtemp(pattern) == nullptr) throw std::runtime_error("cannot make a folder like /tmp/ostrel-bench-XXXXXX");
+    root = pattern;
     setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
     std::filesystem::create_directory(root / "diary");
     WriteDataFolder((root / "diary").string());
@@ -84,6 +87,7 @@ struct NullView : DayViewTarget {
 // What a day-file read cannot do without: open, ask for the lease and give it back, read, close.
 void ReadDirectly(const std::string& path, std::size_t size, char* buffer) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) throw std::runtime_error("cannot open " + path);
   fcntl(fd, F_SETLEASE, F_WRLCK);
   fcntl(fd, F_SETLEASE, F_UNLCK);
   benchmark::DoNotOptimize(read(fd, buffer, size + 1));
@@ -92,6 +96,7 @@ void ReadDirectly(const std::string& path, std::size_t size, char* buffer) {
 
 void ReadHiveDirectly(const Diary& diary, std::vector<char>& buffer) {
   const int fd = open(diary.hive.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error("cannot open " + diary.hive);
   benchmark::DoNotOptimize(read(fd, buffer.data(), buffer.size()));
   close(fd);
 }

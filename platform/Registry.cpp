@@ -1,5 +1,7 @@
 #include "platform/Registry.h"
 
+#include <algorithm>
+
 namespace ostrel {
 namespace {
 
@@ -9,18 +11,13 @@ std::string Relative(const std::string& key) { return !key.empty() && key[0] == 
 
 TRegistry::~TRegistry() { CloseKey(); }
 
-void TRegistry::SetRootKey(regapi::Key root) {
-  CloseKey();
-  root_ = root;
-}
-
-bool TRegistry::OpenKey(const std::string& key) { return Open(key, access_); }
+bool TRegistry::OpenKey(const std::string& key) { return Open(key, kFullAccess); }
 
 bool TRegistry::OpenKeyReadOnly(const std::string& key) { return Open(key, regapi::kKeyRead); }
 
 bool TRegistry::Open(const std::string& key, std::uint32_t access) {
   regapi::Key opened = 0;
-  if (regapi::OpenKey(root_, Relative(key), access, &opened) != regapi::kSuccess) return false;
+  if (regapi::OpenKey(kRoot, Relative(key), access, &opened) != regapi::kSuccess) return false;
   CloseKey();
   current_ = opened;
   return true;
@@ -28,7 +25,7 @@ bool TRegistry::Open(const std::string& key, std::uint32_t access) {
 
 void TRegistry::CreateKey(const std::string& key) {
   regapi::Key created = 0;
-  if (regapi::CreateKey(root_, Relative(key), access_, &created) != regapi::kSuccess) {
+  if (regapi::CreateKey(kRoot, Relative(key), kFullAccess, &created) != regapi::kSuccess) {
     throw ERegistryException("Failed to create key " + key);
   }
   regapi::CloseKey(created);
@@ -56,7 +53,7 @@ std::string TRegistry::ReadString(const std::string& name) {
   if (type != regapi::kRegSz && type != regapi::kRegExpandSz) {
     throw ERegistryException("Invalid data type for '" + name + "'");
   }
-  data.resize(data.find('\0') == std::string::npos ? data.size() : data.find('\0'));
+  data.resize(std::min(data.find('\0'), data.size()));
   return data;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// A small registry wrapper: one root, at most one open key, each step one registry call.
+// A small registry wrapper on HKEY_CURRENT_USER: at most one open key, each step one registry call.
 // Errors are ERegistryException with the system's own message text.
 
 #include <cstdint>
@@ -18,17 +18,12 @@ class TRegistry {
   TRegistry(const TRegistry&) = delete;
   TRegistry& operator=(const TRegistry&) = delete;
 
-  regapi::Key RootKey() const { return root_; }
-  void SetRootKey(regapi::Key root);
-  std::uint32_t Access() const { return access_; }
-  void SetAccess(std::uint32_t access) { access_ = access; }
-
-  // Key paths lose one leading backslash and are then taken from the root.
-  // Opens the key with Access(); false when it cannot be opened.
+  // Key paths lose one leading backslash and are then taken from HKEY_CURRENT_USER.
+  // Opens the key with full access; false when it cannot be opened.
   bool OpenKey(const std::string& key);
   // Opens the key with read access only; false when it cannot be opened.
   bool OpenKeyReadOnly(const std::string& key);
-  // Creates the key (and missing parents) with Access(), or opens it unchanged, and closes it again.
+  // Creates the key (and missing parents) with full access, or opens it unchanged, and closes it again.
   // Throws "Failed to create key <key>".
   void CreateKey(const std::string& key);
   void CloseKey();
@@ -48,8 +43,9 @@ class TRegistry {
   bool Open(const std::string& key, std::uint32_t access);
   void Write(const std::string& name, std::uint32_t type, const std::string& data);
 
-  regapi::Key root_ = regapi::kCurrentUser;
-  std::uint32_t access_ = regapi::kKeyAllAccess;
+  static constexpr regapi::Key kRoot = regapi::kCurrentUser;
+  static constexpr std::uint32_t kFullAccess = regapi::kKeyAllAccess;
+
   regapi::Key current_ = 0;
 };
 
