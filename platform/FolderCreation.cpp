@@ -46,6 +46,7 @@ void Create(const std::string& path) {
 void ForceDirectories(const std::string& path) {
   Create(path);
   // The climb passes refusals over; without this check a folder that was never made would be stored.
+  // Asked without its trailing delimiter: on Windows two backslashes alone name no folder, one names the root.
   const std::string folder = WithoutTrailingDelimiter(path);
   if (!FolderExists(folder.empty() ? path : folder)) throw EInOutError("Unable to create directory");
 }
