@@ -69,9 +69,10 @@ TEST_F(FileSystemTest, FileHeldOpenByAnotherProgramCannotBeRead) {
     const test::FileHolder holder(Path("05032026.osl"), writable);
     EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(asPassed); }), "Cannot open file " + asPassed);
   }
+  // Each read lets go of the file: a descriptor or handle left open would make the next no-sharing
+  // read fail. (Holding it read-write in another program would prove nothing on Linux, where any open works.)
   EXPECT_EQ(ReadFileNoSharing(asPassed), "lunch\r\n");
-  // The read let go of the file: holding it without sharing works at once.
-  const test::FileHolder again(Path("05032026.osl"), true);
+  EXPECT_EQ(ReadFileNoSharing(asPassed), "lunch\r\n");
 }
 
 TEST_F(FileSystemTest, FileAgeIsTheLocalDosDateTime) {

@@ -39,7 +39,13 @@ ConfigHomeScope::ConfigHomeScope() : currentUser_(folder_.path().filename().stri
   SetEnv("XDG_CONFIG_HOME", folder_.path().string());
 }
 
-ConfigHomeScope::~ConfigHomeScope() { SetEnv("XDG_CONFIG_HOME", previous_); }
+ConfigHomeScope::~ConfigHomeScope() {
+  if (hadPrevious_) {
+    SetEnv("XDG_CONFIG_HOME", previous_);
+  } else {
+    UnsetEnv("XDG_CONFIG_HOME");
+  }
+}
 
 std::string ConfigHomeScope::HivePath() const { return folder_ / "ostrel/HKEY_CURRENT_USER.reg"; }
 
@@ -60,6 +66,14 @@ void SetEnv(const char* name, const std::string& value) {
   _putenv_s(name, value.c_str());
 #else
   setenv(name, value.c_str(), 1);
+#endif
+}
+
+void UnsetEnv(const char* name) {
+#ifdef _WIN32
+  _putenv_s(name, "");  // an empty value removes the variable
+#else
+  unsetenv(name);
 #endif
 }
 

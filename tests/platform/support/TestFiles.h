@@ -38,12 +38,13 @@ class ConfigHomeScope {
  private:
   TempFolder folder_;
   std::string previous_;
-  bool hadPrevious_;
+  bool hadPrevious_ = false;
   CurrentUserScope currentUser_;
 };
 
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 void SetEnv(const char* name, const std::string& value);
+void UnsetEnv(const char* name);
 
 }  // namespace ostrel::test
