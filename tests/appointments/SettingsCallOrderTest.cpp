@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "RecordingRegistryApi.h"
+#include "RecordingTargets.h"
+#include "appointments/DayView.h"
+#include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
 #include "support/ErrorText.h"
+#include "support/TestFiles.h"
 
 namespace ostrel {
 namespace {
@@ -53,11 +57,28 @@ TEST_F(SettingsCallOrderTest, ReadOfAMissingKeyTriesBothAccessesAndCreatesNothin
 TEST_F(SettingsCallOrderTest, ReadSkipsTheDataOfAnEmptyOrMissingValue) {
   regapi::script.data = "";
   EXPECT_EQ(ReadDataFolder().folder, "");
+  EXPECT_EQ(calls(), (Calls{kOpenFull, "QueryValueInfo Datapath", kCloseOpened}));
   regapi::script.calls.clear();
   regapi::script.data = "/d\0"s;
   Answer("QueryValueInfo Datapath", kMissing);
   EXPECT_EQ(ReadDataFolder().folder, "");
   EXPECT_EQ(calls(), (Calls{kOpenFull, "QueryValueInfo Datapath", kCloseOpened}));
+}
+
+// However many day files a view looks for, it reads the settings once.
+TEST_F(SettingsCallOrderTest, EachViewReadsTheSettingsOnce) {
+  const test::TempFolder temp;
+  regapi::script.data = (temp / "missing") + '\0';
+  const Calls once = {kOpenFull, "QueryValueInfo Datapath", "QueryValueData Datapath", kCloseOpened};
+  test::RecordingMonthList list;
+  ReadMonth(list, 3, 2026);
+  EXPECT_EQ(calls(), once);
+  EXPECT_EQ(list.log, (std::vector<std::string>{"begin", "end"}));
+  calls().clear();
+  test::RecordingDayView view;
+  ReadDay(view, 5, 3, 2026);
+  EXPECT_EQ(calls(), once);
+  EXPECT_EQ(view.log, (std::vector<std::string>{"caption Ostrel 5-3-2026", "pane No appointment !!!!"}));
 }
 
 TEST_F(SettingsCallOrderTest, FailedDataReadIsReportedAndTheKeyStillClosed) {
