@@ -1,7 +1,8 @@
-// File-system services that rest on Linux itself: FIFOs, short reads, wildcard matching.
+// File-system services that rest on Linux itself: FIFOs, leases, short reads, wildcard matching.
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,6 +11,7 @@
 #include "platform/posix/ReadToEnd.h"
 #include "platform/posix/UniqueFd.h"
 #include "platform/posix/WildcardMatch.h"
+#include "support/ChildProcess.h"
 #include "support/ErrorText.h"
 #include "support/TestFiles.h"
 
@@ -21,6 +23,32 @@ TEST(FileSystemPosixTest, FifoIsRefusedAtOnce) {
   const std::string fifo = temp / "06032026.osl";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(fifo); }), "Cannot open file " + fifo);
+}
+
+// The kernel leases a file only to its owner (or a holder of CAP_LEASE). Where it refuses, the file is
+// read as usual, even while another program holds it open.
+TEST(FileSystemPosixTest, FileThatMayNotBeLeasedIsReadAsUsual) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: a root-owned file is read as user 65534, who may not lease it";
+  const test::TempFolder temp;
+  ASSERT_EQ(chmod(temp.path().c_str(), 0755), 0);
+  std::string path = temp / "05032026.osl";
+  test::WriteBytes(path, "lunch\r\n");
+  ASSERT_EQ(chmod(path.c_str(), 0644), 0);
+  const test::FileHolder holder(path, false);
+  const int result = test::RunInChild(
+      [](void* context) {
+        const std::string& file = *static_cast<const std::string*>(context);
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return 3;
+        if (access(file.c_str(), R_OK) != 0) return 4;
+        try {
+          return ReadFileNoSharing(file) == "lunch\r\n" ? 0 : 1;
+        } catch (const EFOpenError&) {
+          return 2;
+        }
+      },
+      &path);
+  if (result == 4) GTEST_SKIP() << "user 65534 cannot reach " << path;
+  EXPECT_EQ(result, 0) << "1: other bytes, 2: \"Cannot open file\", 3: could not become user 65534";
 }
 
 // A read may return fewer bytes than asked for long before the end (FUSE, network file systems). A
