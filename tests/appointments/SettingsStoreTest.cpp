@@ -6,6 +6,7 @@
 #include "platform/RegistryApi.h"
 #include "support/ErrorText.h"
 #include "support/PlatformHooks.h"
+#include "support/SettingsValues.h"
 #include "support/TestFiles.h"
 
 namespace ostrel {
@@ -13,24 +14,10 @@ namespace {
 
 using namespace std::string_literals;
 
-const std::string kKey = "Software\\Quillmoor\\Ostrel";
+using test::RegValue;
 
 class SettingsStoreTest : public testing::Test {
  protected:
-  static void Plant(std::uint32_t type, const std::string& data) {
-    regapi::Key key = 0;
-    ASSERT_EQ(regapi::CreateKey(regapi::kCurrentUser, kKey, regapi::kKeyAllAccess, &key), 0);
-    ASSERT_EQ(regapi::SetValue(key, "Datapath", type, data), 0);
-    regapi::CloseKey(key);
-  }
-  static long Stored(const std::string& name, std::uint32_t* type, std::string* data) {
-    regapi::Key key = 0;
-    if (const long error = regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyRead, &key)) return error;
-    const long error = regapi::QueryValueData(key, name, type, data);
-    regapi::CloseKey(key);
-    return error;
-  }
-
   test::ConfigHomeScope configHome_;
 };
 
@@ -54,7 +41,7 @@ class ReadDataFolderTest : public SettingsStoreTest, public testing::WithParamIn
 
 TEST_P(ReadDataFolderTest, ReadsWhatIsStored) {
   const StoredCase& c = GetParam();
-  Plant(c.type, c.data);
+  test::PlantSetting("Datapath", c.type, c.data);
   if (c.fails) {
     EXPECT_EQ(test::ErrorText([] { ReadDataFolder(); }), c.folder);
     return;
@@ -88,14 +75,8 @@ TEST_F(SettingsStoreTest, WritesStoreExactBytesAndKeepEachOther) {
   WriteDataFolder("/home/ann/diary");
   WriteWindowState(2);
   WriteDataFolder("");
-  std::uint32_t type = 0;
-  std::string data;
-  ASSERT_EQ(Stored("Datapath", &type, &data), 0);
-  EXPECT_EQ(type, regapi::kRegSz);
-  EXPECT_EQ(data, "\0"s);
-  ASSERT_EQ(Stored("Winstate", &type, &data), 0);
-  EXPECT_EQ(type, regapi::kRegDword);
-  EXPECT_EQ(data, "\2\0\0\0"s);
+  EXPECT_EQ(test::StoredSetting("Datapath"), (RegValue{regapi::kRegSz, "\0"s}));
+  EXPECT_EQ(test::StoredSetting("Winstate"), (RegValue{regapi::kRegDword, "\2\0\0\0"s}));
   EXPECT_TRUE(ReadDataFolder().found);
 }
 

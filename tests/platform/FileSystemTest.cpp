@@ -10,7 +10,7 @@
 namespace ostrel {
 namespace {
 
-std::string Join(const std::string& folder, const std::string& name) { return folder + PathDelim + name; }
+using test::Join;
 
 class FileSystemTest : public testing::Test {
  protected:

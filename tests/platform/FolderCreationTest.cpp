@@ -12,9 +12,9 @@
 namespace ostrel {
 namespace {
 
-constexpr char kUnable[] = "Unable to create directory";
+using test::Join;
 
-std::string Join(const std::string& folder, const std::string& name) { return folder + PathDelim + name; }
+constexpr char kUnable[] = "Unable to create directory";
 
 TEST(ForceDirectoriesTest, CreatesMissingParentsFirst) {
   const test::TempFolder temp;

@@ -5,6 +5,7 @@
 #include "platform/Registry.h"
 #include "support/ErrorText.h"
 #include "support/PlatformHooks.h"
+#include "support/SettingsValues.h"
 #include "support/TestFiles.h"
 
 namespace ostrel {
@@ -14,30 +15,12 @@ using namespace std::string_literals;
 
 const std::string kKey = "\\Software\\Quillmoor\\Ostrel";
 
-struct RegValue {
-  std::uint32_t type = 0;
-  std::string data;
-  bool operator==(const RegValue&) const = default;
-};
+using test::PlantSetting;
+using test::RegValue;
+using test::StoredSetting;
 
 class RegistryTest : public testing::Test {
  protected:
-  static void Plant(const std::string& name, std::uint32_t type, const std::string& data) {
-    regapi::Key key = 0;
-    ASSERT_EQ(regapi::CreateKey(regapi::kCurrentUser, kKey.substr(1), regapi::kKeyAllAccess, &key), 0);
-    ASSERT_EQ(regapi::SetValue(key, name, type, data), 0);
-    regapi::CloseKey(key);
-  }
-
-  static RegValue Stored(const std::string& name) {
-    regapi::Key key = 0;
-    RegValue value;
-    EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey.substr(1), regapi::kKeyRead, &key), 0);
-    EXPECT_EQ(regapi::QueryValueData(key, name, &value.type, &value.data), 0);
-    regapi::CloseKey(key);
-    return value;
-  }
-
   test::ConfigHomeScope configHome_;
 };
 
@@ -53,7 +36,7 @@ class ReadStringTest : public RegistryTest, public testing::WithParamInterface<S
 
 TEST_P(ReadStringTest, TakesTextAsStoredOrNamesTheValue) {
   const StringCase& c = GetParam();
-  Plant("Datapath", c.type, c.stored);
+  PlantSetting("Datapath", c.type, c.stored);
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKey(kKey));
   if (c.fails) {
@@ -77,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(RegistryTest, MissingValueHasNoSizeAndFailsToRead) {
-  Plant("Other", regapi::kRegSz, "x"s + '\0');
+  PlantSetting("Other", regapi::kRegSz, "x"s + '\0');
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKey(kKey));
   EXPECT_EQ(registry.GetDataSize("Datapath"), -1);
@@ -96,13 +79,13 @@ TEST_F(RegistryTest, OpeningAMissingKeyCreatesNothing) {
 }
 
 TEST_F(RegistryTest, CreateKeyMakesParentsAndKeepsAnExistingKey) {
-  Plant("Winstate", regapi::kRegDword, "\2\0\0\0"s);
+  PlantSetting("Winstate", regapi::kRegDword, "\2\0\0\0"s);
   TRegistry registry;
   registry.CreateKey(kKey);
   EXPECT_FALSE(registry.HasCurrentKey());  // the created key is closed at once
   registry.CreateKey("\\Software\\Other\\Deeper");
   EXPECT_TRUE(registry.OpenKeyReadOnly("\\Software\\Other"));
-  EXPECT_EQ(Stored("Winstate").data, "\2\0\0\0"s);
+  EXPECT_EQ(StoredSetting("Winstate").data, "\2\0\0\0"s);
 }
 
 TEST_F(RegistryTest, WritesStoreExactBytesAndTypes) {
@@ -112,33 +95,33 @@ TEST_F(RegistryTest, WritesStoreExactBytesAndTypes) {
   registry.WriteString("Datapath", "");
   registry.WriteInteger("Winstate", 0x01020304);
   registry.WriteInteger("Negative", -2);
-  EXPECT_EQ(Stored("Datapath"), (RegValue{regapi::kRegSz, "\0"s}));
-  EXPECT_EQ(Stored("Winstate"), (RegValue{regapi::kRegDword, "\4\3\2\1"s}));
-  EXPECT_EQ(Stored("Negative"), (RegValue{regapi::kRegDword, "\xFE\xFF\xFF\xFF"s}));
+  EXPECT_EQ(StoredSetting("Datapath"), (RegValue{regapi::kRegSz, "\0"s}));
+  EXPECT_EQ(StoredSetting("Winstate"), (RegValue{regapi::kRegDword, "\4\3\2\1"s}));
+  EXPECT_EQ(StoredSetting("Negative"), (RegValue{regapi::kRegDword, "\xFE\xFF\xFF\xFF"s}));
   EXPECT_EQ(registry.GetDataSize("Datapath"), 1);
 }
 
 TEST_F(RegistryTest, NamesMatchWithoutRegardToCase) {
-  Plant("DATAPATH", regapi::kRegSz, "/x"s + '\0');
+  PlantSetting("DATAPATH", regapi::kRegSz, "/x"s + '\0');
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKeyReadOnly("\\software\\QUILLMOOR\\ostrel"));
   EXPECT_EQ(registry.ReadString("Datapath"), "/x");
   registry.CloseKey();
   ASSERT_TRUE(registry.OpenKey(kKey));
   registry.WriteString("datapath", "/y");
-  EXPECT_EQ(Stored("Datapath").data, "/y"s + '\0');
+  EXPECT_EQ(StoredSetting("Datapath").data, "/y"s + '\0');
 }
 
 TEST_F(RegistryTest, ReadOnlyKeyRefusesWrites) {
-  Plant("Datapath", regapi::kRegSz, "/x"s + '\0');
+  PlantSetting("Datapath", regapi::kRegSz, "/x"s + '\0');
   TRegistry registry;
   ASSERT_TRUE(registry.OpenKeyReadOnly(kKey));
   EXPECT_EQ(test::ErrorText([&] { registry.WriteString("Datapath", "/y"); }), "Failed to set data for 'Datapath'");
-  EXPECT_EQ(Stored("Datapath").data, "/x"s + '\0');
+  EXPECT_EQ(StoredSetting("Datapath").data, "/x"s + '\0');
 }
 
 TEST_F(RegistryTest, KeyWithReadRightsOnlyOpensForReadingAndRefusesFullAccess) {
-  Plant("Datapath", regapi::kRegSz, "/x"s + '\0');
+  PlantSetting("Datapath", regapi::kRegSz, "/x"s + '\0');
   const test::ReadOnlySettingsKey readOnly;
   regapi::Key key = 0;
   EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey.substr(1), regapi::kKeyAllAccess, &key), regapi::kAccessDenied);
@@ -147,7 +130,7 @@ TEST_F(RegistryTest, KeyWithReadRightsOnlyOpensForReadingAndRefusesFullAccess) {
   ASSERT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey.substr(1), regapi::kKeyRead, &key), regapi::kSuccess);
   EXPECT_EQ(regapi::SetValue(key, "Datapath", regapi::kRegSz, "/y"s + '\0'), regapi::kAccessDenied);
   regapi::CloseKey(key);
-  EXPECT_EQ(Stored("Datapath").data, "/x"s + '\0');
+  EXPECT_EQ(StoredSetting("Datapath").data, "/x"s + '\0');
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <random>
 #include <stdexcept>
 
+#include "platform/FileSystem.h"
+
 namespace ostrel::test {
 namespace {
 
@@ -48,6 +50,8 @@ ConfigHomeScope::~ConfigHomeScope() {
 }
 
 std::string ConfigHomeScope::HivePath() const { return folder_ / "ostrel/HKEY_CURRENT_USER.reg"; }
+
+std::string Join(const std::string& folder, const std::string& name) { return folder + PathDelim + name; }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {
   std::ofstream file(path, std::ios::binary | std::ios::trunc);

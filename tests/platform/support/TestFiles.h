@@ -42,6 +42,8 @@ class ConfigHomeScope {
   CurrentUserScope currentUser_;
 };
 
+// folder, the system's path delimiter, name.
+std::string Join(const std::string& folder, const std::string& name);
 void WriteBytes(const std::string& path, const std::string& bytes);
 std::string ReadBytes(const std::string& path);
 void SetEnv(const char* name, const std::string& value);
