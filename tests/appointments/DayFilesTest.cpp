@@ -18,6 +18,13 @@ struct NameCase {
   const char* label;
 };
 
+void PrintTo(const NameCase& c, std::ostream* out) { *out << "day " << c.day << ", month " << c.month << ", year " << c.year; }
+
+std::string NameCaseName(const testing::TestParamInfo<NameCase>& info) {
+  const auto number = [](int n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); };
+  return "day" + number(info.param.day) + "_month" + number(info.param.month) + "_year" + number(info.param.year);
+}
+
 class DayFileNameTest : public testing::TestWithParam<NameCase> {};
 
 TEST_P(DayFileNameTest, NameAndLabel) {
@@ -34,7 +41,8 @@ INSTANTIATE_TEST_SUITE_P(Dates, DayFileNameTest,
                                          NameCase{31, 12, 999, "3112999.osl", "31-12-999"},
                                          NameCase{12, 11, 12345, "121112345.osl", "12-11-12345"},
                                          NameCase{0, 0, 0, "00000.osl", "0-0-0"},
-                                         NameCase{-1, 3, 2026, "0-1032026.osl", "-1-3-2026"}));
+                                         NameCase{-1, 3, 2026, "0-1032026.osl", "-1-3-2026"}),
+                         NameCaseName);
 
 TEST(DayFilePathTest, PrefixGoesInFrontUnchanged) {
   EXPECT_EQ(DayFilePath("", 5, 3, 2026), "05032026.osl");
@@ -66,6 +74,8 @@ struct SplitCase {
   Lines lines;
   std::string text;
 };
+
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.label; }
 
 class DayFileLoadTest : public testing::TestWithParam<SplitCase> {
  protected:

@@ -37,6 +37,8 @@ struct StoredCase {
   bool fails = false;
 };
 
+void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.label; }
+
 class ReadDataFolderTest : public SettingsStoreTest, public testing::WithParamInterface<StoredCase> {};
 
 TEST_P(ReadDataFolderTest, ReadsWhatIsStored) {

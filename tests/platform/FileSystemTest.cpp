@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include "platform/FileSystem.h"
@@ -87,6 +88,16 @@ struct TimeCase {
   bool present;
 };
 
+// "1979-12-31 23:59:59", or as a test name may hold it, "19791231_235959".
+std::string TimeText(const TimeCase& c, bool asName = false) {
+  char text[32];
+  std::snprintf(text, sizeof text, asName ? "%04d%02d%02d_%02d%02d%02d" : "%04d-%02d-%02d %02d:%02d:%02d", c.year,
+                c.month, c.day, c.hour, c.minute, c.second);
+  return text;
+}
+
+void PrintTo(const TimeCase& c, std::ostream* out) { *out << TimeText(c); }
+
 class DosRangeTest : public FileSystemTest, public testing::WithParamInterface<TimeCase> {};
 
 TEST_P(DosRangeTest, OnlyTimesTheDosFormatHoldsCount) {
@@ -104,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Edges, DosRangeTest,
                          testing::Values(TimeCase{1979, 12, 31, 23, 59, 59, false}, TimeCase{1980, 1, 1, 0, 0, 0, true},
                                          TimeCase{1970, 1, 2, 0, 0, 0, false}, TimeCase{2026, 6, 15, 12, 0, 0, true},
                                          TimeCase{2107, 12, 31, 23, 59, 59, true},
-                                         TimeCase{2108, 1, 1, 0, 0, 0, false}, TimeCase{2200, 6, 15, 12, 0, 0, false}));
+                                         TimeCase{2108, 1, 1, 0, 0, 0, false}, TimeCase{2200, 6, 15, 12, 0, 0, false}),
+                         [](const testing::TestParamInfo<TimeCase>& info) { return "at" + TimeText(info.param, true); });
 
 TEST_F(FileSystemTest, CurrentFolderCanBeSetAndRead) {
   const std::string previous = GetCurrentFolder();

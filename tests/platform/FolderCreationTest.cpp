@@ -66,6 +66,8 @@ struct ClimbCase {
   std::set<std::string> folders;  // what is there afterwards
 };
 
+void PrintTo(const ClimbCase& c, std::ostream* out) { *out << c.label; }
+
 class ForceDirectoriesClimbTest : public testing::TestWithParam<ClimbCase> {};
 
 TEST_P(ForceDirectoriesClimbTest, StopsWhereTheTreeEnds) {

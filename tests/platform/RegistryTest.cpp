@@ -32,6 +32,8 @@ struct StringCase {
   bool fails;
 };
 
+void PrintTo(const StringCase& c, std::ostream* out) { *out << c.label; }
+
 class ReadStringTest : public RegistryTest, public testing::WithParamInterface<StringCase> {};
 
 TEST_P(ReadStringTest, TakesTextAsStoredOrNamesTheValue) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <grp.h>
+#include <string_view>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -85,6 +87,20 @@ struct MatchCase {
   bool matches;
 };
 
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << "\"" << c.pattern << "\" on \"" << c.name << "\""; }
+
+// The pattern and the name in letters, digits and "_": "*" is Star, "?" is Any.
+std::string MatchCaseName(const testing::TestParamInfo<MatchCase>& info) {
+  const auto spelled = [](std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+      out += c == '*' ? "Star" : c == '?' ? "Any" : std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "_";
+    }
+    return out;
+  };
+  return spelled(info.param.pattern) + "_on_" + spelled(info.param.name);
+}
+
 class WildcardTest : public testing::TestWithParam<MatchCase> {};
 
 TEST_P(WildcardTest, Matches) {
@@ -99,7 +115,8 @@ INSTANTIATE_TEST_SUITE_P(Table, WildcardTest,
                                          MatchCase{"?", "", false}, MatchCase{"a*b*c", "aXbYc", true},
                                          MatchCase{"a*b", "aXbYc", false}, MatchCase{"*a", "aaa", true},
                                          MatchCase{"0503*", "0503", true}, MatchCase{"[0]*", "0", false},
-                                         MatchCase{"*.OSL", "x.osl", false}));
+                                         MatchCase{"*.OSL", "x.osl", false}),
+                         MatchCaseName);
 
 }  // namespace
 }  // namespace ostrel

@@ -17,6 +17,8 @@ struct FormatCase {
   std::string line;
 };
 
+void PrintTo(const FormatCase& c, std::ostream* out) { *out << c.label; }
+
 class HiveValueFormatTest : public testing::TestWithParam<FormatCase> {};
 
 TEST_P(HiveValueFormatTest, WritesTheLineAndReadsTheSameBytesBack) {
@@ -154,6 +156,8 @@ struct DamageCase {
   std::string text;
   int line;
 };
+
+void PrintTo(const DamageCase& c, std::ostream* out) { *out << c.label; }
 
 class HiveDamageTest : public testing::TestWithParam<DamageCase> {};
 
