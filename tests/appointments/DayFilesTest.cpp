@@ -18,7 +18,9 @@ struct NameCase {
   const char* label;
 };
 
-void PrintTo(const NameCase& c, std::ostream* out) { *out << "day " << c.day << ", month " << c.month << ", year " << c.year; }
+void PrintTo(const NameCase& c, std::ostream* out) {
+  *out << "day " << c.day << ", month " << c.month << ", year " << c.year;
+}
 
 std::string NameCaseName(const testing::TestParamInfo<NameCase>& info) {
   const auto number = [](int n) { return n < 0 ? "Minus" + std::to_string(-n) : std::to_string(n); };

@@ -116,7 +116,9 @@ INSTANTIATE_TEST_SUITE_P(Edges, DosRangeTest,
                                          TimeCase{1970, 1, 2, 0, 0, 0, false}, TimeCase{2026, 6, 15, 12, 0, 0, true},
                                          TimeCase{2107, 12, 31, 23, 59, 59, true},
                                          TimeCase{2108, 1, 1, 0, 0, 0, false}, TimeCase{2200, 6, 15, 12, 0, 0, false}),
-                         [](const testing::TestParamInfo<TimeCase>& info) { return "at" + TimeText(info.param, true); });
+                         [](const testing::TestParamInfo<TimeCase>& info) {
+                           return "at" + TimeText(info.param, true);
+                         });
 
 TEST_F(FileSystemTest, CurrentFolderCanBeSetAndRead) {
   const std::string previous = GetCurrentFolder();

@@ -94,7 +94,8 @@ std::string MatchCaseName(const testing::TestParamInfo<MatchCase>& info) {
   const auto spelled = [](std::string_view text) {
     std::string out;
     for (const char c : text) {
-      out += c == '*' ? "Star" : c == '?' ? "Any" : std::isalnum(static_cast<unsigned char>(c)) ? std::string(1, c) : "_";
+      const bool plain = std::isalnum(static_cast<unsigned char>(c));
+      out += c == '*' ? "Star" : c == '?' ? "Any" : plain ? std::string(1, c) : "_";
     }
     return out;
   };

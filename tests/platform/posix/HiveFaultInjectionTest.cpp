@@ -282,8 +282,8 @@ INSTANTIATE_TEST_SUITE_P(Faults, OpenKeyFaultTest, testing::ValuesIn(kFaults),
 TEST_F(HiveFaultTest, RestoreThatFailsTooLeavesTheNewHiveAndStillReportsTheError) {
   WriteSetting("Winstate", "old");
   {
-    const FaultySteps faulty({{"folder sync I/O error", Step::kSyncFolder, EIO},
-                              Fault{.name = "restore refused", .step = Step::kCreateTemp, .error = ENOSPC, .fromCall = 2}});
+    const Fault restoreRefused{.name = "restore refused", .step = Step::kCreateTemp, .error = ENOSPC, .fromCall = 2};
+    const FaultySteps faulty({{"folder sync I/O error", Step::kSyncFolder, EIO}, restoreRefused});
     EXPECT_EQ(test::ErrorText([] { WriteSetting("Winstate", "new"); }), "Failed to set data for 'Winstate'");
     EXPECT_EQ(faulty.hits(), 2);
   }
