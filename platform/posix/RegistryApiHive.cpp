@@ -47,6 +47,21 @@ long Resolve(Key root, const std::string& subKey, std::string* path) {
   return kSuccess;
 }
 
+// The key's full path and its values as the file holds them now; no values when the key does not exist.
+long LookUp(Key root, const std::string& subKey, const hive::HiveFile& file, std::string* path,
+            std::optional<hive::NamedValues>* values) {
+  if (const long error = Resolve(root, subKey, path)) return error;
+  hive::Document document;
+  if (const long error = file.Load(&document)) return error;
+  *values = document.KeyValues(*path);
+  return kSuccess;
+}
+
+// Write rights only where the user may write the file.
+long Grant(std::uint32_t access, const hive::HiveFile& file) {
+  return (access & kWriteRights) != 0 && !file.Writable() ? kAccessDenied : kSuccess;
+}
+
 Key Remember(OpenedKey key) {
   openedKeys.emplace(++lastKey, std::move(key));
   return lastKey;
@@ -76,28 +91,24 @@ long Query(Key key, const std::string& name, std::uint32_t* type, std::string* d
 
 long OpenKey(Key root, const std::string& subKey, std::uint32_t access, Key* result) {
   std::lock_guard guard(mutex);
-  std::string path;
-  if (const long error = Resolve(root, subKey, &path)) return error;
   const hive::HiveFile file;
-  hive::Document document;
-  if (const long error = file.Load(&document)) return error;
-  std::optional<hive::NamedValues> values = document.KeyValues(path);
+  std::string path;
+  std::optional<hive::NamedValues> values;
+  if (const long error = LookUp(root, subKey, file, &path, &values)) return error;
   if (!values) return kFileNotFound;
-  if ((access & kWriteRights) != 0 && !file.Writable()) return kAccessDenied;
+  if (const long error = Grant(access, file)) return error;
   *result = Remember(OpenedKey{path, access, std::move(*values)});
   return kSuccess;
 }
 
 long CreateKey(Key root, const std::string& subKey, std::uint32_t access, Key* result) {
   std::lock_guard guard(mutex);
-  std::string path;
-  if (const long error = Resolve(root, subKey, &path)) return error;
   const hive::HiveFile file;
-  hive::Document document;
-  if (const long error = file.Load(&document)) return error;
-  std::optional<hive::NamedValues> values = document.KeyValues(path);
+  std::string path;
+  std::optional<hive::NamedValues> values;
+  if (const long error = LookUp(root, subKey, file, &path, &values)) return error;
   if (values) {
-    if ((access & kWriteRights) != 0 && !file.Writable()) return kAccessDenied;
+    if (const long error = Grant(access, file)) return error;
   } else {
     const long error = file.Update([&](hive::Document& current) {
       const bool added = current.AddKey(path);
