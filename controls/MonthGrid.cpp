@@ -21,36 +21,19 @@ int MonthGrid::Step(int day, int rowDelta, int columnDelta) const {
   return target ? target : day;
 }
 
-int MonthGrid::FirstInWeekRow(int day) const {
-  const int row = WeekRowOf(day);
-  for (int column = 0; column < kColumns; ++column) {
-    if (const int found = DayAt(row, column)) return found;
-  }
-  return day;
-}
+int MonthGrid::FirstInWeekRow(int day) const { return FirstDayAlong(WeekRowOf(day), 0, 0, 1, day); }
 
-int MonthGrid::LastInWeekRow(int day) const {
-  const int row = WeekRowOf(day);
-  for (int column = kColumns - 1; column >= 0; --column) {
-    if (const int found = DayAt(row, column)) return found;
-  }
-  return day;
-}
+int MonthGrid::LastInWeekRow(int day) const { return FirstDayAlong(WeekRowOf(day), kColumns - 1, 0, -1, day); }
 
-int MonthGrid::TopInColumn(int day) const {
-  const int column = ColumnOf(day);
-  for (int row = 0; row < kWeekRows; ++row) {
-    if (const int found = DayAt(row, column)) return found;
-  }
-  return day;
-}
+int MonthGrid::TopInColumn(int day) const { return FirstDayAlong(0, ColumnOf(day), 1, 0, day); }
 
-int MonthGrid::BottomInColumn(int day) const {
-  const int column = ColumnOf(day);
-  for (int row = kWeekRows - 1; row >= 0; --row) {
+int MonthGrid::BottomInColumn(int day) const { return FirstDayAlong(kWeekRows - 1, ColumnOf(day), -1, 0, day); }
+
+int MonthGrid::FirstDayAlong(int row, int column, int rowStep, int columnStep, int otherwise) const {
+  for (; row >= 0 && row < kWeekRows && column >= 0 && column < kColumns; row += rowStep, column += columnStep) {
     if (const int found = DayAt(row, column)) return found;
   }
-  return day;
+  return otherwise;
 }
 
 }  // namespace ostrel

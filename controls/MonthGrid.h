@@ -25,6 +25,9 @@ class MonthGrid {
   int BottomInColumn(int day) const;
 
  private:
+  // The first day met walking the grid from a cell in steps, or otherwise when the walk meets none.
+  int FirstDayAlong(int row, int column, int rowStep, int columnStep, int otherwise) const;
+
   int offset_;  // blank cells before the 1st
   int daysInMonth_;
 };
