@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
   TForm1 form;
   form.OnActivate = [&form] {
     form.FormActivate();
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // exit, not quit: quit would close the window, and recording the window state is no part of start-up.
+    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   };
   form.show();
   form.activateWindow();
