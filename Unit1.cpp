@@ -1,5 +1,7 @@
 #include "Unit1.h"
 
+#include <QApplication>
+
 #include <exception>
 #include <functional>
 #include <vector>
@@ -44,10 +46,13 @@ std::exception_ptr ErrorOf(const std::function<void()>& step) {
   return nullptr;
 }
 
-// Where the classic 8-point sans is missing, fontconfig picks the nearest sans at the same height.
+// The classic 8-point sans of the Windows desktop. Elsewhere that family does not exist, and asking for it costs
+// a font substitution at every start only to land on the desktop's own sans, which stands in at the same height.
 QFont DesignFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif")});
+#ifdef Q_OS_WIN
+  font.setFamily(QStringLiteral("MS Sans Serif"));
+#endif
   font.setPixelSize(11);
   return font;
 }
@@ -56,7 +61,8 @@ QFont DesignFont() {
 
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
   Form1 = this;
-  setFont(DesignFont());
+  // The whole program in the design font, so that no control lays itself out in another font first.
+  QApplication::setFont(DesignFont());
   SetCaption("Ostrel 2.0");
 
   MainMenu1 = menuBar();
