@@ -23,7 +23,6 @@ class TCalendar : public QWidget {
   int Day() const { return day_; }
   int Month() const { return month_; }
   int Year() const { return year_; }
-  int StartOfWeek() const { return 0; }
 
   // Raised, under the guard, exactly when the selected day changes to another day.
   std::function<void()> OnChange;
