@@ -1,7 +1,7 @@
 #include <QApplication>
 
 #include "Unit1.h"
-#include "controls/Application.h"
+#include "controls/qt/Application.h"
 
 int main(int argc, char* argv[]) {
   QApplication qtApplication(argc, argv);

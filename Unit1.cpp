@@ -8,9 +8,9 @@
 
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
-#include "controls/Application.h"
-#include "controls/MessageBoxes.h"
-#include "controls/SelectDirDlg.h"
+#include "controls/qt/Application.h"
+#include "controls/qt/MessageBoxes.h"
+#include "controls/qt/SelectDirDlg.h"
 #include "platform/FolderCreation.h"
 
 TForm1* Form1 = nullptr;

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "controls/TextCodec.h"
+#include "controls/qt/TextCodec.h"
 
 namespace ostrel {
 namespace {

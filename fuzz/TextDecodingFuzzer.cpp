@@ -11,7 +11,7 @@
 #include <iconv.h>
 #include <string_view>
 
-#include "controls/TextCodec.h"
+#include "controls/qt/TextCodec.h"
 
 namespace {
 

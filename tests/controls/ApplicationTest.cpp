@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "ErrorRecorder.h"
-#include "controls/Application.h"
+#include "controls/qt/Application.h"
 #include "tests/controls/ScriptedModals.h"
 
 class ApplicationTest : public QObject {

@@ -1,7 +1,7 @@
 #include <QTest>
 
 #include "ErrorRecorder.h"
-#include "controls/Calendar.h"
+#include "controls/qt/Calendar.h"
 
 using ostrel::TCalendar;
 

@@ -2,7 +2,7 @@
 
 #include <QStringList>
 
-#include "controls/Application.h"
+#include "controls/qt/Application.h"
 
 // Stands in for the modal error box: records what would have been shown.
 class ErrorRecorder : public ostrel::ErrorDisplay {

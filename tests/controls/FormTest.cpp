@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "ErrorRecorder.h"
-#include "controls/Form.h"
+#include "controls/qt/Form.h"
 
 using ostrel::TForm;
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ListView.h"
+#include "controls/qt/ListView.h"
 
 using ostrel::TListView;
 using Lines = std::vector<std::string>;

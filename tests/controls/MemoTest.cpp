@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "controls/Memo.h"
+#include "controls/qt/Memo.h"
 
 using namespace std::string_literals;
 using ostrel::TMemo;

@@ -12,7 +12,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "controls/ModalSeam.h"
+#include "controls/qt/ModalSeam.h"
 
 namespace ostrel::testing {
 

@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/SelectDirDlg.h"
+#include "controls/qt/SelectDirDlg.h"
 #include "tests/controls/ScriptedModals.h"
 
 namespace fs = std::filesystem;

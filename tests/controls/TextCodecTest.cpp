@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "controls/TextCodec.h"
+#include "controls/qt/TextCodec.h"
 
 using ostrel::DecodeText;
 

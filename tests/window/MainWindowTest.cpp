@@ -10,7 +10,7 @@
 #include <string>
 
 #include "WindowWorld.h"
-#include "controls/Memo.h"
+#include "controls/qt/Memo.h"
 #include "controls/MonthGrid.h"
 #include "platform/posix/HiveFile.h"
 #include "support/ChildProcess.h"

@@ -10,7 +10,7 @@
 
 #include "WindowWorld.h"
 #include "appointments/SettingsStore.h"
-#include "controls/SelectDirDlg.h"
+#include "controls/qt/SelectDirDlg.h"
 #include "tests/controls/ScriptedModals.h"
 
 namespace fs = std::filesystem;

@@ -1,6 +1,6 @@
-#include "controls/Memo.h"
+#include "controls/qt/Memo.h"
 
-#include "controls/TextCodec.h"
+#include "controls/qt/TextCodec.h"
 
 namespace ostrel {
 namespace {

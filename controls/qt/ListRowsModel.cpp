@@ -1,6 +1,6 @@
-#include "controls/ListRowsModel.h"
+#include "controls/qt/ListRowsModel.h"
 
-#include "controls/TextCodec.h"
+#include "controls/qt/TextCodec.h"
 
 namespace ostrel {
 namespace {

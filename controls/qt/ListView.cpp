@@ -1,4 +1,4 @@
-#include "controls/ListView.h"
+#include "controls/qt/ListView.h"
 
 #include <QEvent>
 #include <QHeaderView>

@@ -1,9 +1,9 @@
-#include "controls/ErrorDisplay.h"
+#include "controls/qt/ErrorDisplay.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
-#include "controls/ModalSeam.h"
+#include "controls/qt/ModalSeam.h"
 
 namespace ostrel {
 

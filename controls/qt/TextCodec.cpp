@@ -1,4 +1,4 @@
-#include "controls/TextCodec.h"
+#include "controls/qt/TextCodec.h"
 
 #include <QFile>
 #include <QStringDecoder>

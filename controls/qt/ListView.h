@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/ListRowsModel.h"
+#include "controls/qt/ListRowsModel.h"
 
 namespace ostrel {
 

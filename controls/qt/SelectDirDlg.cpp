@@ -1,4 +1,4 @@
-#include "controls/SelectDirDlg.h"
+#include "controls/qt/SelectDirDlg.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -17,10 +17,10 @@
 #include <system_error>
 
 #include "controls/FolderListing.h"
-#include "controls/MessageBoxes.h"
-#include "controls/ModalSeam.h"
-#include "controls/ScreenCentring.h"
-#include "controls/TextCodec.h"
+#include "controls/qt/MessageBoxes.h"
+#include "controls/qt/ModalSeam.h"
+#include "controls/qt/ScreenCentring.h"
+#include "controls/qt/TextCodec.h"
 
 namespace ostrel {
 namespace {

@@ -1,11 +1,11 @@
-#include "controls/Form.h"
+#include "controls/qt/Form.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenuBar>
 
-#include "controls/Application.h"
-#include "controls/TextCodec.h"
+#include "controls/qt/Application.h"
+#include "controls/qt/TextCodec.h"
 
 namespace ostrel {
 

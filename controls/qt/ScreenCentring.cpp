@@ -1,4 +1,4 @@
-#include "controls/ScreenCentring.h"
+#include "controls/qt/ScreenCentring.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "controls/MainIcon.h"
+#include "controls/qt/MainIcon.h"
 
 #include <QIconEngine>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "controls/Calendar.h"
+#include "controls/qt/Calendar.h"
 
 #include <QKeyEvent>
 #include <QLocale>
@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-#include "controls/Application.h"
+#include "controls/qt/Application.h"
 
 namespace ostrel {
 namespace {

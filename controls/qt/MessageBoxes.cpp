@@ -1,10 +1,10 @@
-#include "controls/MessageBoxes.h"
+#include "controls/qt/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "controls/ModalSeam.h"
-#include "controls/ScreenCentring.h"
+#include "controls/qt/ModalSeam.h"
+#include "controls/qt/ScreenCentring.h"
 
 namespace ostrel {
 namespace {

@@ -1,4 +1,4 @@
-#include "controls/Application.h"
+#include "controls/qt/Application.h"
 
 #include <QApplication>
 
@@ -7,8 +7,8 @@
 #include <new>
 #include <stdexcept>
 
-#include "controls/MainIcon.h"
-#include "controls/TextCodec.h"
+#include "controls/qt/MainIcon.h"
+#include "controls/qt/TextCodec.h"
 
 // Resources compiled into a static library are registered only when something names them.
 static void RegisterResources() { Q_INIT_RESOURCE(ostrel); }

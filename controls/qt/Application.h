@@ -5,7 +5,7 @@
 #include <exception>
 #include <functional>
 
-#include "controls/ErrorDisplay.h"
+#include "controls/qt/ErrorDisplay.h"
 
 namespace ostrel {
 

@@ -1,4 +1,4 @@
-#include "controls/ModalSeam.h"
+#include "controls/qt/ModalSeam.h"
 
 #include <QDialog>
 
