@@ -156,26 +156,32 @@ bool ChooseItem(HWND combo, const std::string& text) {
   return true;
 }
 
-std::vector<std::string> ListTexts(HWND list) {
+namespace {
+
+// List boxes and combo boxes answer the same three questions under their own message numbers.
+struct ItemMessages {
+  UINT count;
+  UINT length;
+  UINT text;
+};
+
+std::vector<std::string> ItemTexts(HWND control, const ItemMessages& ask) {
   std::vector<std::string> texts;
-  const LRESULT count = SendMessageA(list, LB_GETCOUNT, 0, 0);
+  const LRESULT count = SendMessageA(control, ask.count, 0, 0);
   for (LRESULT i = 0; i < count; ++i) {
-    std::string text(static_cast<std::size_t>(SendMessageA(list, LB_GETTEXTLEN, i, 0)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(SendMessageA(list, LB_GETTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
+    std::string text(static_cast<std::size_t>(SendMessageA(control, ask.length, i, 0)) + 1, '\0');
+    text.resize(static_cast<std::size_t>(SendMessageA(control, ask.text, i, reinterpret_cast<LPARAM>(text.data()))));
     texts.push_back(text);
   }
   return texts;
 }
 
+}  // namespace
+
+std::vector<std::string> ListTexts(HWND list) { return ItemTexts(list, {LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT}); }
+
 std::vector<std::string> ComboTexts(HWND combo) {
-  std::vector<std::string> texts;
-  const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
-  for (LRESULT i = 0; i < count; ++i) {
-    std::string text(static_cast<std::size_t>(SendMessageA(combo, CB_GETLBTEXTLEN, i, 0)) + 1, '\0');
-    text.resize(static_cast<std::size_t>(SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text.data()))));
-    texts.push_back(text);
-  }
-  return texts;
+  return ItemTexts(combo, {CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT});
 }
 
 bool IsCentredOnScreen(HWND window) {
