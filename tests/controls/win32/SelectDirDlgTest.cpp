@@ -343,6 +343,22 @@ INSTANTIATE_TEST_SUITE_P(ByKeyOrMouse, SelectDirDlgEnter, ::testing::Bool(),
                            return std::string(info.param ? "DoubleClick" : "Enter");
                          });
 
+TEST_F(SelectDirDlgTest, AFolderRemovedWhileShownIsDroppedFromTheList) {
+  ModalAnswerer answerer({[&](HWND dialog) {
+    ASSERT_TRUE(RemoveDirectoryA(At("alpha\\beta").c_str()));
+    Open(dialog, "beta");
+
+    EXPECT_EQ(GetCurrentFolder(), At("alpha"));
+    EXPECT_EQ(PathBox(dialog), At("alpha"));
+    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)), Concat(RootChain(), {"alpha", "delta", "Gamma"}));
+    EXPECT_TRUE(IsWindowVisible(dialog));
+  }});
+  std::string folder = At("alpha");
+
+  EXPECT_FALSE(SelectDirectory(folder));
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+}
+
 struct CancelCase {
   const char* name;
   ModalAnswerer::Step cancel;
