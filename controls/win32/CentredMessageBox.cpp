@@ -23,8 +23,7 @@ LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, U
   const auto& look = *reinterpret_cast<const MessageBoxLook*>(data);
   switch (message) {
     case WM_INITDIALOG: {
-      // The box places itself while it initialises; the texts and the centring
-      // come after that.
+      // The box places itself while it initialises; the texts and the centring come after that.
       const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
       for (const ButtonText& button : look.buttons) SetDlgItemTextA(box, button.id, button.text);
       SendMessageA(box, DM_SETDEFID, static_cast<WPARAM>(look.defaultAnswer), 0);
@@ -44,8 +43,7 @@ LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, U
   return DefSubclassProc(box, message, wParam, lParam);
 }
 
-// Catches the box as it is created, before it initialises, and lets go of every
-// later window.
+// Catches the box as it is created, before it initialises, and lets go of every later window.
 LRESULT CALLBACK OnCreateWindow(int code, WPARAM wParam, LPARAM lParam) {
   const HHOOK hook = pendingHook;
   if (code == HCBT_CREATEWND && IsDialog(reinterpret_cast<HWND>(wParam)) && pendingLook != nullptr) {

@@ -12,8 +12,7 @@ UINT ScreenDpi() {
 
 }  // namespace
 
-// GetDpiForWindow came with Windows 10 1607, so it is looked up rather than
-// linked.
+// GetDpiForWindow came with Windows 10 1607, so it is looked up rather than linked.
 UINT WindowDpi(HWND window) {
   using GetDpiForWindowCall = UINT(WINAPI*)(HWND);
   static const auto getDpiForWindow = reinterpret_cast<GetDpiForWindowCall>(

@@ -4,8 +4,7 @@
 
 namespace ostrel::win32 {
 
-// The pixel density the window is drawn at: its monitor's where the system
-// tells it per window, else the screen's.
+// The pixel density the window is drawn at: its monitor's where the system tells it per window, else the screen's.
 UINT WindowDpi(HWND window);
 
 // A length laid out for 96 pixels per inch, at dpi.

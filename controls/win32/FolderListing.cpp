@@ -1,5 +1,5 @@
-// The folder dialog's listing on Windows, straight onto the system's ANSI calls
-// so that names stay bytes of the ANSI code page.
+// The folder dialog's listing on Windows, straight onto the system's ANSI calls so that names stay bytes of the ANSI
+// code page.
 
 #include "controls/FolderListing.h"
 
@@ -13,8 +13,8 @@ namespace {
 
 bool IsDotEntry(const char* name) { return std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0; }
 
-// Sorted as the user reads the names in the user's language, ignoring case; the
-// bytes decide between names that read the same.
+// Sorted as the user reads the names in the user's language, ignoring case; the bytes decide between names that read
+// the same.
 void SortAsShown(std::vector<std::string>& names) {
   std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
     const int order = CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()),

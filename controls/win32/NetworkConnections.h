@@ -4,9 +4,8 @@
 
 namespace ostrel::win32 {
 
-// The system's dialog for connecting network drives, where the system has one:
-// it lives in mpr.dll, which not every Windows carries, so it is looked up
-// while the object lives.
+// The system's dialog for connecting network drives, where the system has one: it lives in mpr.dll, which not every
+// Windows carries, so it is looked up while the object lives.
 class NetworkConnections {
  public:
   NetworkConnections();

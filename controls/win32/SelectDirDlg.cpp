@@ -1,13 +1,12 @@
-// The folder selection dialog on Windows: a dialog of its own from an in-code
-// template, its controls placed in pixels scaled to the screen's density
-// (dialog units would follow whatever font the system falls back to). Names are
-// bytes of the ANSI code page throughout: the dialog and its controls are ANSI
-// windows.
+// The folder selection dialog on Windows: a dialog of its own from an in-code template, its controls placed in pixels
+// scaled to the screen's density (dialog units would follow whatever font the system falls back to). Names are bytes of
+// the ANSI code page throughout: the dialog and its controls are ANSI windows.
 
 #include "controls/SelectDirDlg.h"
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -59,8 +58,7 @@ constexpr Placement kControls[] = {
     {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 352, 217, 64, 25},
 };
 
-// No controls and no size: both are set in pixels once the dialog knows its
-// density.
+// No controls and no size: both are set in pixels once the dialog knows its density.
 struct EmptyDialogTemplate {
   DLGTEMPLATE header;
   WORD menu;
@@ -135,8 +133,7 @@ class FolderDialog {
   FolderDialog(const FolderDialog&) = delete;
   FolderDialog& operator=(const FolderDialog&) = delete;
 
-  // Shows the dialog on the process's current folder; true on OK, with the path
-  // box's text in chosen.
+  // Shows the dialog on the process's current folder; true on OK, with the path box's text in chosen.
   bool Run(std::string& chosen);
 
  private:
@@ -298,19 +295,21 @@ void FolderDialog::FillFileList(const std::vector<std::string>& files) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
+// The drive box shows the drive of the folder; none for a folder on a network share.
 void FolderDialog::SelectDriveOfFolder() {
-  const char name[] = {static_cast<char>(std::toupper(static_cast<unsigned char>(shownFolder_[0]))), ':', '\0'};
-  const LRESULT at = HasDrive(shownFolder_) ? SendMessageA(Item(kDriveCombo), CB_FINDSTRINGEXACT,
-                                                           static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(name))
-                                            : CB_ERR;
+  LRESULT at = CB_ERR;
+  if (HasDrive(shownFolder_)) {
+    const std::string drive = shownFolder_.substr(0, 2);
+    at = SendMessageA(Item(kDriveCombo), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                      reinterpret_cast<LPARAM>(drive.c_str()));
+  }
   SendMessageA(Item(kDriveCombo), CB_SETCURSEL, static_cast<WPARAM>(at), 0);
 }
 
 void FolderDialog::Command(int id, int notification) {
   switch (id) {
     case IDOK:
-      // Enter in the directory list opens the selected folder instead of pressing
-      // the default button.
+      // Enter in the directory list opens the selected folder instead of pressing the default button.
       if (GetFocus() == Item(kDirList)) {
         OpenSelectedFolder();
       } else {
@@ -334,8 +333,8 @@ void FolderDialog::Command(int id, int notification) {
   }
 }
 
-// A folder that cannot be entered (removed, no permission) stays where it is;
-// the lists are read again so that what has gone disappears from them.
+// A folder that cannot be entered (removed, no permission) stays where it is; the lists are read again so that what has
+// gone disappears from them.
 void FolderDialog::OpenSelectedFolder() {
   const LRESULT selected = SendMessageA(Item(kDirList), LB_GETCURSEL, 0, 0);
   if (selected < 0 || static_cast<std::size_t>(selected) >= dirPaths_.size()) return;
@@ -346,8 +345,7 @@ void FolderDialog::OpenSelectedFolder() {
   }
 }
 
-// "X:" takes the process to the drive's current folder; a drive that cannot be
-// entered leaves the box as it was.
+// "X:" takes the process to the drive's current folder; a drive that cannot be entered leaves the box as it was.
 void FolderDialog::ChooseDrive() {
   const HWND drives = Item(kDriveCombo);
   const LRESULT selected = SendMessageA(drives, CB_GETCURSEL, 0, 0);
@@ -379,8 +377,7 @@ void FolderDialog::MeasureDirItem(MEASUREITEMSTRUCT& item) const {
   item.itemHeight = static_cast<UINT>(metrics.tmHeight + Scaled(2, dpi_));
 }
 
-// Each folder indented by its depth, so that the path reads as a tree and the
-// subfolders as its last branch.
+// Each folder indented by its depth, so that the path reads as a tree and the subfolders as its last branch.
 void FolderDialog::DrawDirItem(const DRAWITEMSTRUCT& item) const {
   if (item.itemID == static_cast<UINT>(-1)) return;
   const bool selected = item.itemState & ODS_SELECTED;

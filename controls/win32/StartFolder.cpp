@@ -35,8 +35,7 @@ void EnterStartFolder(const std::string& start) {
   if (start.empty()) return;
   const std::string full = FullPath(start);
   if (!StartsWithDrive(full)) return;
-  // "X:" names the drive's current folder, which is where the system goes for
-  // it.
+  // "X:" names the drive's current folder, which is where the system goes for it.
   const std::string drive = full.substr(0, 2);
   if (!SetCurrentFolder(drive)) {
     throw EInOutError("Drive " + drive + " cannot be entered (I/O error " + std::to_string(GetLastError()) + ")");

@@ -1,5 +1,4 @@
-// The Confirm box as the system's message box made to look and answer the same
-// everywhere.
+// The Confirm box as the system's message box made to look and answer the same everywhere.
 
 #include <gtest/gtest.h>
 #include <windows.h>

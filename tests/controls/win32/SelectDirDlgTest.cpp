@@ -1,5 +1,4 @@
-// The Windows folder dialog driven in-process with messages, each case through
-// the real modal call.
+// The Windows folder dialog driven in-process with messages, each case through the real modal call.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -75,8 +74,7 @@ bool SystemOffersNetworkConnections() {
   return offered;
 }
 
-// Every test starts in root_, a fresh folder tree, as the process's current
-// folder:
+// Every test starts in root_, a fresh folder tree, as the process's current folder:
 //   alpha\ {beta\, delta\, Gamma\, secret\ (hidden), A.txt, b.txt}
 class SelectDirDlgTest : public ::testing::Test {
  protected:
@@ -94,8 +92,7 @@ class SelectDirDlgTest : public ::testing::Test {
 
   std::string At(const std::string& relative) const { return root_ + "\\" + relative; }
   std::string Drive() const { return root_.substr(0, 2); }
-  // The folders from the drive's root down to root_, as the directory list
-  // names them.
+  // The folders from the drive's root down to root_, as the directory list names them.
   Texts RootChain() const {
     Texts chain{Drive() + "\\"};
     for (std::string::size_type start = 3, end; start < root_.size(); start = end + 1) {
@@ -174,8 +171,7 @@ TEST_F(SelectDirDlgTest, NetworkButtonShowsWhereTheSystemOffersConnections) {
 struct StartCase {
   const char* name;
   const char* start;  // {root} and {drive} stand for the test's folder and its drive
-  const char* shown;  // relative to the test's folder; empty for the test's
-                      // folder itself
+  const char* shown;  // relative to the test's folder; empty for the test's folder itself
 };
 
 void PrintTo(const StartCase& start, std::ostream* out) { *out << '"' << start.start << '"'; }
@@ -205,8 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"NoDriveLetter_Stays", "\\\\nosuchserver\\share\\diary", ""}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
-// Another drive with a folder to stand for its current folder, which the system
-// keeps in "=X:".
+// Another drive with a folder to stand for its current folder, which the system keeps in "=X:".
 class SelectDirDlgOtherDrive : public SelectDirDlgTest {
  protected:
   void SetUp() override {

@@ -39,8 +39,7 @@ ModalAnswerer::~ModalAnswerer() {
   installed = outer_;
 }
 
-// Only notes the modal: a step that opened a nested modal from inside a hook
-// would meet no hook for it.
+// Only notes the modal: a step that opened a nested modal from inside a hook would meet no hook for it.
 LRESULT CALLBACK ModalAnswerer::OnSentMessage(int code, WPARAM wParam, LPARAM lParam) {
   const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
   ModalAnswerer* answerer = installed;

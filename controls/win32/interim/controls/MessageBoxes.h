@@ -1,7 +1,6 @@
 #pragma once
 
-// Until the toolkit-neutral controls land: the confirmation box as the Windows
-// build sees it.
+// Until the toolkit-neutral controls land: the confirmation box as the Windows build sees it.
 
 #include <string>
 

@@ -1,7 +1,6 @@
 #pragma once
 
-// Until the toolkit-neutral controls land: the folder selection call as the
-// Windows build sees it.
+// Until the toolkit-neutral controls land: the folder selection call as the Windows build sees it.
 
 #include <string>
 
