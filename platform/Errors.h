@@ -23,7 +23,8 @@ class EFOpenError : public Exception {
   using Exception::Exception;
 };
 
-// Raised by folder creation: "Unable to create directory".
+// Raised by folder creation: "Unable to create directory"; and on Windows when the folder dialog's starting drive
+// cannot be entered.
 class EInOutError : public Exception {
  public:
   using Exception::Exception;

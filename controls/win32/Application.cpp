@@ -1,0 +1,71 @@
+#include "controls/Application.h"
+
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <string>
+
+#include "controls/ErrorText.h"
+#include "controls/win32/Native.h"
+
+namespace ostrel {
+namespace {
+
+std::string ExecutablePath() {
+  std::string path(MAX_PATH, '\0');
+  for (;;) {
+    const DWORD length = GetModuleFileNameA(nullptr, path.data(), static_cast<DWORD>(path.size()));
+    if (length < path.size()) {
+      path.resize(length);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
+// Tab and Shift+Tab move to the next control as in a dialog, also out of the multi-line pane, which would take
+// the Tab as text.
+bool MovedFocusWithTab(const MSG& message) {
+  if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || (GetKeyState(VK_CONTROL) & 0x8000)) {
+    return false;
+  }
+  HWND form = GetAncestor(message.hwnd, GA_ROOT);
+  if (!form || form == message.hwnd) return false;
+  const bool backwards = GetKeyState(VK_SHIFT) & 0x8000;
+  if (HWND next = GetNextDlgTabItem(form, GetFocus(), backwards)) SetFocus(next);
+  return true;
+}
+
+}  // namespace
+
+TApplication::TApplication(int&, char**) : TApplication() {}
+
+TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath())) {
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+  Register();
+}
+
+TApplication::~TApplication() { Unregister(); }
+
+int TApplication::Run() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (MovedFocusWithTab(message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+// In the ANSI code page the path comes in; a first character of two bytes stays whole.
+std::string ApplicationTitle(const std::string& executablePath) {
+  std::string title = ExecutableFileTitle(executablePath);
+  if (title.empty()) return title;
+  char* rest = CharNextA(title.data());
+  CharLowerBuffA(rest, static_cast<DWORD>(title.data() + title.size() - rest));
+  return title;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,209 @@
+#include "controls/Form.h"
+
+#include <algorithm>
+
+#include "controls/win32/Native.h"
+
+namespace ostrel {
+namespace {
+
+constexpr wchar_t kFormClass[] = L"OstrelForm";
+constexpr UINT kFirstCommand = 100;
+// Posted at the first activation, so that the handler runs once the window is shown, not inside ShowWindow.
+constexpr UINT kFirstActivation = WM_APP + 1;
+constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
+constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
+
+TForm* FormOf(HWND window) { return reinterpret_cast<TForm*>(GetWindowLongPtrW(window, GWLP_USERDATA)); }
+
+// The design font: "MS Sans Serif", 11 pixels high at 96 per inch.
+HFONT DesignFont(UINT dpi) {
+  return CreateFontW(-win32::Scaled(11, dpi), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS,
+                     L"MS Sans Serif");
+}
+
+void Rescale(TForm::Native& native, UINT dpi) {
+  HFONT old = native.font;
+  native.dpi = dpi;
+  native.font = DesignFont(dpi);
+  for (TControl::Native* control : native.controls) control->Rescale(native.font);
+  if (old) DeleteObject(old);
+}
+
+void FocusControl(TForm::Native& native) {
+  if (native.focus && IsWindow(native.focus)) {
+    SetFocus(native.focus);
+  } else if (!native.controls.empty()) {
+    SetFocus(native.controls.front()->Window());
+  }
+}
+
+LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  TForm* form = FormOf(window);
+  if (!form) return DefWindowProcW(window, message, wParam, lParam);
+  TForm::Native& native = form->GetNative();
+  switch (message) {
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        native.focus = GetFocus();
+        return 0;
+      }
+      if (HIWORD(wParam)) break;  // still minimized
+      FocusControl(native);
+      if (!native.everActivated) {
+        native.everActivated = true;
+        PostMessageW(window, kFirstActivation, 0, 0);
+      }
+      return 0;
+    case kFirstActivation:
+      Guard(form->OnActivate);
+      return 0;
+    case WM_SIZE:
+      if (wParam == SIZE_MINIMIZED) return 0;
+      native.restoresMaximized = wParam == SIZE_MAXIMIZED;
+      Guard(form->OnResize);
+      return 0;
+    case WM_COMMAND:
+      if (HIWORD(wParam) == 0 && lParam == 0) {
+        const int index = static_cast<int>(LOWORD(wParam)) - static_cast<int>(kFirstCommand);
+        if (index >= 0 && index < form->Menu()->Count()) form->Menu()->Items(index).Click();
+        return 0;
+      }
+      break;
+    case WM_CLOSE:
+      // The close goes on even when recording the window state failed.
+      Guard(form->OnClose);
+      DestroyWindow(window);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    case WM_DPICHANGED: {
+      Rescale(native, HIWORD(wParam));
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      SetWindowPos(window, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                   suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+  }
+  return DefWindowProcW(window, message, wParam, lParam);
+}
+
+LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return win32::Guarded(window, message, wParam, lParam, FormProcedure);
+}
+
+void RegisterFormClass() {
+  static const bool registered = [] {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = FormWindowProcedure;
+    windowClass.hInstance = win32::Instance();
+    windowClass.hIcon = LoadIconW(win32::Instance(), L"MAINICON");
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(win32::Instance(), L"MAINICON", IMAGE_ICON,
+                                                        GetSystemMetrics(SM_CXSMICON),
+                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = kFormClass;
+    return RegisterClassExW(&windowClass) != 0;
+  }();
+  (void)registered;
+}
+
+}  // namespace
+
+TForm::TForm() : native_(std::make_unique<Native>()) {
+  RegisterFormClass();
+  native_->menu = CreateMenu();
+  // The design's outer size, 408 x 446, at the default position; SetClientSize sets the size that counts.
+  native_->window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 408,
+                                    446, nullptr, native_->menu, win32::Instance(), nullptr);
+  SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  Rescale(*native_, win32::WindowDpi(native_->window));
+}
+
+TForm::~TForm() {
+  // Destroyed by its owner, not closed by the user: nothing more is raised and the message loop is not ended.
+  SetWindowLongPtrW(native_->window, GWLP_USERDATA, 0);
+  controls_.clear();
+  DestroyWindow(native_->window);
+  DeleteObject(native_->font);
+}
+
+int TForm::ClientWidth() const {
+  RECT client;
+  GetClientRect(native_->window, &client);
+  return win32::Unscaled(client.right, native_->dpi);
+}
+
+int TForm::ClientHeight() const {
+  RECT client;
+  GetClientRect(native_->window, &client);
+  return win32::Unscaled(client.bottom, native_->dpi);
+}
+
+void TForm::SetClientSize(int width, int height) {
+  RECT frame{0, 0, win32::Scaled(width, native_->dpi), win32::Scaled(height, native_->dpi)};
+  AdjustWindowRectEx(&frame, kFormStyle, TRUE, kFormExStyle);
+  SetWindowPos(native_->window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+int TForm::WindowState() const {
+  if (IsIconic(native_->window)) {
+    if (!native_->everActivated) return 1;
+    return native_->restoresMaximized ? 2 : 0;
+  }
+  return IsZoomed(native_->window) ? 2 : 0;
+}
+
+void TForm::SetCaption(std::string_view bytes) { SetWindowTextW(native_->window, win32::Widen(bytes).c_str()); }
+
+TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onClick) {
+  const auto command = static_cast<UINT_PTR>(kFirstCommand + menu_.Count());
+  TMenuItem& item = menu_.Add(std::move(caption), std::move(onClick));
+  AppendMenuW(native_->menu, MF_STRING, command, win32::Widen(item.Caption()).c_str());
+  DrawMenuBar(native_->window);
+  return &item;
+}
+
+// The show command of the program's start (a shortcut set to run minimized, say) on the first show.
+void TForm::Show() {
+  ShowWindow(native_->window, SW_SHOWDEFAULT);
+  UpdateWindow(native_->window);
+}
+
+TControl::TControl(TForm& owner, std::unique_ptr<Native> native) : native_(std::move(native)) {
+  SendMessageW(native_->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(owner.GetNative().font), FALSE);
+  owner.GetNative().controls.push_back(native_.get());
+  owner.controls_.emplace_back(this);
+}
+
+TControl::~TControl() = default;
+
+void TControl::SetBounds(int left, int top, int width, int height) { native_->SetBounds(left, top, width, height); }
+void TControl::SetSize(int width, int height) { native_->SetBounds(Left(), Top(), width, height); }
+int TControl::Left() const { return native_->Left(); }
+int TControl::Top() const { return native_->Top(); }
+int TControl::Width() const { return native_->Width(); }
+int TControl::Height() const { return native_->Height(); }
+
+// Before the form is active the control is only remembered: focusing a window activates its form.
+void TControl::SetFocus() {
+  HWND form = GetAncestor(native_->Window(), GA_ROOT);
+  if (GetActiveWindow() == form) {
+    ::SetFocus(native_->Window());
+  } else if (auto* owner = FormOf(form)) {
+    owner->GetNative().focus = native_->Window();
+  }
+}
+
+}  // namespace ostrel
+
+namespace ostrel::win32 {
+
+HWND FormWindow(const TForm& form) { return form.GetNative().window; }
+
+}  // namespace ostrel::win32

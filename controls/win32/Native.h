@@ -1,0 +1,84 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/Application.h"
+#include "controls/Control.h"
+#include "controls/Form.h"
+#include "controls/win32/Dpi.h"
+
+namespace ostrel {
+
+class TCalendar;
+
+// A control's child window. Bounds are kept in logical units (96 per inch) and placed in pixels of the form's
+// density, so the layout is the same at every density; the window goes with the control.
+class TControl::Native {
+ public:
+  explicit Native(HWND window) : window_(window) {}
+  virtual ~Native();
+  HWND Window() const { return window_; }
+
+  void SetBounds(int left, int top, int width, int height);
+  int Left() const { return left_; }
+  int Top() const { return top_; }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Places the window again, and in the new font, for the form's density.
+  virtual void Rescale(HFONT font);
+
+  Native(const Native&) = delete;
+  Native& operator=(const Native&) = delete;
+
+ private:
+  HWND window_;
+  int left_ = 0;
+  int top_ = 0;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// The form's top-level window and what it keeps of its state.
+class TForm::Native {
+ public:
+  HWND window = nullptr;
+  HMENU menu = nullptr;
+  HFONT font = nullptr;  // the design font at the window's density
+  UINT dpi = 96;
+  HWND focus = nullptr;  // the control to focus when the form becomes active
+  bool everActivated = false;
+  bool restoresMaximized = false;
+  std::vector<TControl::Native*> controls;
+};
+
+class TApplication::Native {};
+
+namespace win32 {
+
+// The window class names and the instance they are registered with.
+HINSTANCE Instance();
+
+// Pixels at dpi back in logical units (96 per inch).
+inline int Unscaled(int pixels, UINT dpi) { return MulDiv(pixels, 96, static_cast<int>(dpi)); }
+
+// Bytes decoded for display as UTF-16, the system's own text.
+std::wstring Widen(std::string_view bytes);
+// UTF-16 text as UTF-8 bytes.
+std::string Utf8(std::wstring_view text);
+
+// A window procedure's work under the guard: an error that escapes it is shown, never thrown through the system.
+LRESULT Guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
+                LRESULT (*procedure)(HWND, UINT, WPARAM, LPARAM));
+
+// The form's top-level window, where controls are placed.
+HWND FormWindow(const ostrel::TForm& form);
+
+// Where a day's cell of the calendar is, in its client pixels: for tests that click it as a user does.
+POINT CentreOfDay(const TCalendar& calendar, int day);
+
+}  // namespace win32
+}  // namespace ostrel

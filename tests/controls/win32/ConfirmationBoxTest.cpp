@@ -1,0 +1,83 @@
+// The Confirm box as the system's message box made to look and answer the same everywhere.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <ostream>
+#include <string>
+
+#include "controls/MessageBoxes.h"
+#include "support/win32/ModalAnswerer.h"
+
+namespace ostrel {
+namespace {
+
+using test::ModalAnswerer;
+
+const std::string kQuestion = "The specified directory does not exist. Create it?";
+
+bool ShowsQuestionIcon(HWND box) {
+  const HICON question = LoadIconA(nullptr, IDI_QUESTION);
+  for (HWND child = GetWindow(box, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    if ((GetWindowLongPtrA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON &&
+        reinterpret_cast<HICON>(SendMessageA(child, STM_GETICON, 0, 0)) == question) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(ConfirmationBox, ShowsTheQuestionCentredWithYesAsDefaultAndNo) {
+  ModalAnswerer answerer({[](HWND box) {
+    EXPECT_EQ(test::TextOf(box), "Confirm");
+    EXPECT_NE(test::ChildWithText(box, kQuestion), nullptr);
+    EXPECT_TRUE(ShowsQuestionIcon(box));
+    EXPECT_NE(test::ChildWithText(box, "&Yes"), nullptr);
+    EXPECT_NE(test::ChildWithText(box, "&No"), nullptr);
+    EXPECT_EQ(LOWORD(SendMessageA(box, DM_GETDEFID, 0, 0)), IDYES);
+    EXPECT_TRUE(test::IsCentredOnScreen(box));
+    test::Click(test::ChildWithText(box, "&No"));
+  }});
+
+  EXPECT_FALSE(ConfirmationBox(kQuestion));
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+}
+
+struct Answer {
+  const char* name;
+  ModalAnswerer::Step step;
+  bool yes;
+};
+
+void PrintTo(const Answer& answer, std::ostream* out) { *out << answer.name; }
+
+class ConfirmationBoxAnswer : public ::testing::TestWithParam<Answer> {};
+
+TEST_P(ConfirmationBoxAnswer, OnlyYesConfirms) {
+  bool endedByItsAnswer = false;
+  ModalAnswerer answerer({[&](HWND box) {
+    GetParam().step(box);
+    endedByItsAnswer = !IsWindowVisible(box);
+  }});
+
+  EXPECT_EQ(ConfirmationBox(kQuestion), GetParam().yes);
+  EXPECT_TRUE(endedByItsAnswer);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryWayToAnswer, ConfirmationBoxAnswer,
+    ::testing::Values(Answer{"Enter", [](HWND box) { test::PressKey(box, VK_RETURN); }, true},
+                      Answer{"Esc", [](HWND box) { test::PressKey(box, VK_ESCAPE); }, false},
+                      Answer{"Yes", [](HWND box) { test::Click(test::ChildWithId(box, IDYES)); }, true},
+                      Answer{"No", [](HWND box) { test::Click(test::ChildWithId(box, IDNO)); }, false}),
+    [](const ::testing::TestParamInfo<Answer>& info) { return std::string(info.param.name); });
+
+TEST(ModalAnswerer, CancelsAModalItHasNoStepFor) {
+  ModalAnswerer answerer({});
+
+  EXPECT_FALSE(ConfirmationBox(kQuestion));
+  EXPECT_EQ(answerer.Captions(), std::vector<std::string>{"Confirm"});
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,487 @@
+// The Windows folder dialog driven in-process with messages, each case through the real modal call.
+
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "controls/SelectDirDlg.h"
+#include "controls/win32/SelectDirDlgIds.h"
+#include "platform/FileSystem.h"
+#include "support/ErrorText.h"
+#include "support/TestFiles.h"
+#include "support/win32/ModalAnswerer.h"
+
+namespace ostrel {
+namespace {
+
+using namespace win32::select_dir;
+using test::ChildWithId;
+using test::ModalAnswerer;
+using Texts = std::vector<std::string>;
+
+const std::string kCreateQuestion = "The specified directory does not exist. Create it?";
+
+std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
+  for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
+  }
+  return text;
+}
+
+Texts Concat(Texts first, const Texts& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+std::string PathBox(HWND dialog) { return test::TextOf(ChildWithId(dialog, kPathEdit)); }
+
+bool PathBoxAllSelected(HWND dialog) {
+  DWORD start = 1;
+  DWORD end = 0;
+  SendMessageA(ChildWithId(dialog, kPathEdit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
+  return start == 0 && end == PathBox(dialog).size();
+}
+
+std::string SelectedDirItem(HWND dialog) {
+  const HWND list = ChildWithId(dialog, kDirList);
+  const LRESULT at = SendMessageA(list, LB_GETCURSEL, 0, 0);
+  return at < 0 ? std::string() : test::ListTexts(list).at(static_cast<std::size_t>(at));
+}
+
+// Opens the named folder of the directory list with Enter, as a user would.
+void Open(HWND dialog, const std::string& name) {
+  ASSERT_TRUE(test::SelectItem(ChildWithId(dialog, kDirList), name)) << "no folder " << name;
+  test::PressKey(dialog, VK_RETURN);
+}
+
+Texts DriveLetters() {
+  Texts drives;
+  const DWORD present = GetLogicalDrives();
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (present & (1u << (letter - 'A'))) drives.push_back({letter, ':'});
+  }
+  return drives;
+}
+
+bool SystemOffersNetworkConnections() {
+  const HMODULE mpr = LoadLibraryA("mpr.dll");
+  const bool offered = mpr != nullptr && GetProcAddress(mpr, "WNetConnectionDialog") != nullptr;
+  if (mpr != nullptr) FreeLibrary(mpr);
+  return offered;
+}
+
+// Every test starts in root_, a fresh folder tree, as the process's current folder:
+//   alpha\ {beta\, delta\, Gamma\, secret\ (hidden), A.txt, b.txt}
+class SelectDirDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    saved_ = GetCurrentFolder();
+    ASSERT_TRUE(SetCurrentFolder(temp_.path().string()));
+    root_ = GetCurrentFolder();
+    for (const char* folder : {"alpha", "alpha\\beta", "alpha\\delta", "alpha\\Gamma", "alpha\\secret"}) {
+      ASSERT_TRUE(CreateFolder(At(folder)));
+    }
+    SetFileAttributesA(At("alpha\\secret").c_str(), FILE_ATTRIBUTE_HIDDEN);
+    for (const char* file : {"alpha\\A.txt", "alpha\\b.txt"}) test::WriteBytes(At(file), "x");
+  }
+  void TearDown() override { SetCurrentFolder(saved_); }
+
+  std::string At(const std::string& relative) const { return root_ + "\\" + relative; }
+  std::string Drive() const { return root_.substr(0, 2); }
+  // The folders from the drive's root down to root_, as the directory list names them.
+  Texts RootChain() const {
+    Texts chain{Drive() + "\\"};
+    for (std::string::size_type start = 3, end; start < root_.size(); start = end + 1) {
+      end = std::min(root_.find('\\', start), root_.size());
+      chain.push_back(root_.substr(start, end - start));
+    }
+    return chain;
+  }
+
+  test::TempFolder temp_;
+  std::string saved_;
+  std::string root_;
+};
+
+TEST_F(SelectDirDlgTest, HasItsFixedLayoutAndTexts) {
+  ModalAnswerer answerer({[&](HWND dialog) {
+    EXPECT_EQ(test::TextOf(dialog), "Select Directory");
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    RECT client{};
+    GetClientRect(dialog, &client);
+    EXPECT_EQ(client.right, MulDiv(424, dpi, 96));
+    EXPECT_EQ(client.bottom, MulDiv(255, dpi, 96));
+    EXPECT_FALSE(GetWindowLongPtrA(dialog, GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX));
+    EXPECT_TRUE(test::IsCentredOnScreen(dialog));
+
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kPathLabel)), "Directory &Name:");
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDirListLabel)), "&Directories:");
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kFileListLabel)), "&Files: (*.*)");
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDriveLabel)), "D&rives:");
+    EXPECT_EQ(PathBox(dialog), root_);
+    EXPECT_TRUE(PathBoxAllSelected(dialog));
+    EXPECT_EQ(GetFocus(), ChildWithId(dialog, kPathEdit));
+    EXPECT_FALSE(GetWindowLongPtrA(ChildWithId(dialog, kPathEdit), GWL_STYLE) & ES_READONLY);
+    EXPECT_FALSE(IsWindowEnabled(ChildWithId(dialog, kFileList)));
+    EXPECT_EQ(test::ComboTexts(ChildWithId(dialog, kDriveCombo)), DriveLetters());
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDriveCombo)), Drive());
+
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDOK)), "OK");
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDCANCEL)), "Cancel");
+    EXPECT_EQ(LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)), IDOK);
+    RECT ok{};
+    RECT cancel{};
+    GetWindowRect(ChildWithId(dialog, IDOK), &ok);
+    GetWindowRect(ChildWithId(dialog, IDCANCEL), &cancel);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&cancel), 2);
+    MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&ok), 2);
+    EXPECT_LT(ok.right, cancel.left);
+    EXPECT_EQ(ok.top, cancel.top);
+    EXPECT_GT(cancel.right, client.right - MulDiv(30, dpi, 96));
+    EXPECT_GT(ok.top, MulDiv(200, dpi, 96));
+  }});
+  std::string folder;
+
+  EXPECT_FALSE(SelectDirectory(folder));
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+}
+
+TEST_F(SelectDirDlgTest, NetworkButtonShowsWhereTheSystemOffersConnections) {
+  bool shown = false;
+  ModalAnswerer answerer({[&](HWND dialog) {
+    const HWND network = ChildWithId(dialog, kNetworkButton);
+    shown = network != nullptr && IsWindowVisible(network);
+    if (shown) {
+      EXPECT_EQ(test::TextOf(network), "Ne&twork...");
+    }
+  }});
+  std::string folder;
+
+  SelectDirectory(folder);
+
+  EXPECT_EQ(shown, SystemOffersNetworkConnections());
+}
+
+struct StartCase {
+  const char* name;
+  const char* start;  // {root} and {drive} stand for the test's folder and its drive
+  const char* shown;  // relative to the test's folder; empty for the test's folder itself
+};
+
+void PrintTo(const StartCase& start, std::ostream* out) { *out << '"' << start.start << '"'; }
+
+class SelectDirDlgStart : public SelectDirDlgTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(SelectDirDlgStart, OpensOnTheFolderTheRulesName) {
+  const std::string expected = *GetParam().shown == '\0' ? root_ : At(GetParam().shown);
+  std::string shown;
+  ModalAnswerer answerer({[&](HWND dialog) { shown = PathBox(dialog); }});
+  std::string folder = Replaced(Replaced(GetParam().start, "{root}", root_), "{drive}", Drive());
+
+  EXPECT_FALSE(SelectDirectory(folder));
+
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(GetCurrentFolder(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SelectDirDlgStart,
+    ::testing::Values(StartCase{"Empty_TheCurrentFolder", "", ""}, StartCase{"Absolute", "{root}\\alpha", "alpha"},
+                      StartCase{"Relative", "alpha\\beta", "alpha\\beta"},
+                      StartCase{"DotsAndATrailingBackslash", "alpha\\beta\\..\\Gamma\\", "alpha\\Gamma"},
+                      StartCase{"Missing_TheDrivesCurrentFolder", "{root}\\missing\\deeper", ""},
+                      StartCase{"AFile_TheDrivesCurrentFolder", "alpha\\A.txt", ""},
+                      StartCase{"DriveRoot_TheDrivesCurrentFolder", "{drive}\\", ""},
+                      StartCase{"NoDriveLetter_Stays", "\\\\nosuchserver\\share\\diary", ""}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+// Another drive with a folder to stand for its current folder, which the system keeps in "=X:".
+class SelectDirDlgOtherDrive : public SelectDirDlgTest {
+ protected:
+  void SetUp() override {
+    SelectDirDlgTest::SetUp();
+    for (const std::string& drive : DriveLetters()) {
+      if (drive == Drive() || GetDriveTypeA((drive + "\\").c_str()) != DRIVE_FIXED) continue;
+      const std::string folder = FirstFolderIn(drive + "\\");
+      if (folder.empty()) continue;
+      drive_ = drive;
+      driveFolder_ = drive + "\\" + folder;
+      SetEnvironmentVariableA(("=" + drive_).c_str(), driveFolder_.c_str());
+      return;
+    }
+    GTEST_SKIP() << "no second fixed drive with a folder";
+  }
+  void TearDown() override {
+    if (!drive_.empty()) SetEnvironmentVariableA(("=" + drive_).c_str(), nullptr);
+    SelectDirDlgTest::TearDown();
+  }
+
+  static std::string FirstFolderIn(const std::string& root) {
+    WIN32_FIND_DATAA entry;
+    const HANDLE search = FindFirstFileA((root + "*").c_str(), &entry);
+    if (search == INVALID_HANDLE_VALUE) return {};
+    std::string found;
+    do {
+      const bool folder = (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) &&
+                          !(entry.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) && entry.cFileName[0] != '.';
+      if (folder && FolderExists(root + entry.cFileName)) found = entry.cFileName;
+    } while (found.empty() && FindNextFileA(search, &entry));
+    FindClose(search);
+    return found;
+  }
+
+  std::string drive_;
+  std::string driveFolder_;
+};
+
+TEST_F(SelectDirDlgOtherDrive, AStoredRootOrMissingFolderOpensThatDrivesCurrentFolder) {
+  for (const std::string& start : {drive_ + "\\", drive_ + "\\ostrel-missing-folder"}) {
+    SCOPED_TRACE(start);
+    SetCurrentFolder(root_);
+    std::string shown;
+    ModalAnswerer answerer({[&](HWND dialog) {
+      shown = PathBox(dialog);
+      EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDriveCombo)), drive_);
+    }});
+    std::string folder = start;
+
+    EXPECT_FALSE(SelectDirectory(folder));
+
+    EXPECT_EQ(shown, driveFolder_);
+    EXPECT_EQ(GetCurrentFolder(), driveFolder_);
+  }
+}
+
+TEST_F(SelectDirDlgOtherDrive, ChoosingADriveMovesToItsCurrentFolder) {
+  ModalAnswerer answerer({[&](HWND dialog) {
+    ASSERT_TRUE(test::ChooseItem(ChildWithId(dialog, kDriveCombo), drive_));
+    EXPECT_EQ(GetCurrentFolder(), driveFolder_);
+    EXPECT_EQ(PathBox(dialog), driveFolder_);
+    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)).front(), drive_ + "\\");
+    EXPECT_TRUE(IsWindowVisible(dialog));
+  }});
+  std::string folder = At("alpha");
+
+  EXPECT_FALSE(SelectDirectory(folder));
+  EXPECT_EQ(GetCurrentFolder(), driveFolder_);
+}
+
+TEST_F(SelectDirDlgTest, ADriveThatCannotBeEnteredFailsBeforeTheDialogShows) {
+  std::string absent;
+  for (const char letter : {'Q', 'R', 'S', 'T', 'U', 'V', 'W', 'B'}) {
+    if (!(GetLogicalDrives() & (1u << (letter - 'A')))) absent = {letter, ':'};
+  }
+  if (absent.empty()) GTEST_SKIP() << "every drive letter is in use";
+  ModalAnswerer answerer({});
+  std::string folder = absent + "\\diary";
+
+  const std::string error = test::ErrorText([&] { SelectDirectory(folder); });
+
+  EXPECT_EQ(error.rfind("Drive " + absent + " cannot be entered (I/O error ", 0), 0u) << error;
+  EXPECT_TRUE(answerer.Captions().empty());
+  EXPECT_EQ(folder, absent + "\\diary");
+  EXPECT_EQ(GetCurrentFolder(), root_);
+}
+
+TEST_F(SelectDirDlgTest, ListsFoldersFromTheRootThenSortedVisibleSubfoldersAndGreyedFiles) {
+  ModalAnswerer answerer({[&](HWND dialog) {
+    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)), Concat(RootChain(), {"alpha", "beta", "delta", "Gamma"}));
+    EXPECT_EQ(SelectedDirItem(dialog), "alpha");
+    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kFileList)), (Texts{"A.txt", "b.txt"}));
+  }});
+  std::string folder = At("alpha");
+
+  SelectDirectory(folder);
+
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+}
+
+class SelectDirDlgEnter : public SelectDirDlgTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SelectDirDlgEnter, EnteringAFolderMovesTheProcessAndReplacesThePathBox) {
+  const bool byDoubleClick = GetParam();
+  ModalAnswerer answerer({[&](HWND dialog) {
+    test::Type(ChildWithId(dialog, kPathEdit), "typed before moving");
+    if (byDoubleClick) {
+      ASSERT_TRUE(test::DoubleClickItem(ChildWithId(dialog, kDirList), "beta"));
+    } else {
+      Open(dialog, "beta");
+    }
+
+    EXPECT_EQ(GetCurrentFolder(), At("alpha\\beta"));
+    EXPECT_EQ(PathBox(dialog), At("alpha\\beta"));
+    EXPECT_TRUE(PathBoxAllSelected(dialog));
+    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)), Concat(RootChain(), {"alpha", "beta"}));
+    EXPECT_TRUE(IsWindowVisible(dialog));
+
+    Open(dialog, "alpha");
+    EXPECT_EQ(GetCurrentFolder(), At("alpha"));
+    Open(dialog, Drive() + "\\");
+    EXPECT_EQ(GetCurrentFolder(), Drive() + "\\");
+    EXPECT_EQ(PathBox(dialog), Drive() + "\\");
+    EXPECT_TRUE(IsWindowVisible(dialog));
+  }});
+  std::string folder = At("alpha");
+
+  EXPECT_FALSE(SelectDirectory(folder));
+  EXPECT_EQ(GetCurrentFolder(), Drive() + "\\");
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeyOrMouse, SelectDirDlgEnter, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "DoubleClick" : "Enter");
+                         });
+
+TEST_F(SelectDirDlgTest, AFolderRemovedWhileShownIsDroppedFromTheList) {
+  ModalAnswerer answerer({[&](HWND dialog) {
+    ASSERT_TRUE(RemoveDirectoryA(At("alpha\\beta").c_str()));
+    Open(dialog, "beta");
+
+    EXPECT_EQ(GetCurrentFolder(), At("alpha"));
+    EXPECT_EQ(PathBox(dialog), At("alpha"));
+    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)), Concat(RootChain(), {"alpha", "delta", "Gamma"}));
+    EXPECT_TRUE(IsWindowVisible(dialog));
+  }});
+  std::string folder = At("alpha");
+
+  EXPECT_FALSE(SelectDirectory(folder));
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+}
+
+struct CancelCase {
+  const char* name;
+  ModalAnswerer::Step cancel;
+};
+
+void PrintTo(const CancelCase& way, std::ostream* out) { *out << way.name; }
+
+class SelectDirDlgCancel : public SelectDirDlgTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(SelectDirDlgCancel, ReturnsFalseAndLeavesTheProcessWhereItWent) {
+  bool endedByTheUser = false;
+  ModalAnswerer answerer({[&](HWND dialog) {
+    Open(dialog, "alpha");
+    test::Type(ChildWithId(dialog, kPathEdit), "typed\\but\\cancelled");
+    GetParam().cancel(dialog);
+    endedByTheUser = !IsWindowVisible(dialog);
+  }});
+  std::string folder = "stored";
+
+  EXPECT_FALSE(SelectDirectory(folder));
+
+  EXPECT_TRUE(endedByTheUser);
+  EXPECT_EQ(folder, "stored");
+  EXPECT_EQ(GetCurrentFolder(), At("alpha"));
+  EXPECT_EQ(answerer.Captions(), Texts{"Select Directory"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, SelectDirDlgCancel,
+                         ::testing::Values(CancelCase{"Cancel",
+                                                      [](HWND dialog) { test::Click(ChildWithId(dialog, IDCANCEL)); }},
+                                           CancelCase{"Esc", [](HWND dialog) { test::PressKey(dialog, VK_ESCAPE); }},
+                                           CancelCase{"CloseBox",
+                                                      [](HWND dialog) {
+                                                        SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
+                                                        test::ProcessPostedMessages(dialog);
+                                                      }}),
+                         [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+struct TypedCase {
+  const char* name;
+  const char* typed;  // null: left as shown; {root} stands for the test's folder
+  const char* result;
+};
+
+void PrintTo(const TypedCase& typed, std::ostream* out) {
+  *out << (typed.typed == nullptr ? "(as shown)" : '"' + std::string(typed.typed) + '"');
+}
+
+class SelectDirDlgExisting : public SelectDirDlgTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(SelectDirDlgExisting, OkReturnsThePathBoxTextUnasked) {
+  ModalAnswerer answerer({[&](HWND dialog) {
+    if (GetParam().typed != nullptr)
+      test::Type(ChildWithId(dialog, kPathEdit), Replaced(GetParam().typed, "{root}", root_));
+    test::PressKey(dialog, VK_RETURN);
+  }});
+  std::string folder = At("alpha");
+
+  EXPECT_TRUE(SelectDirectory(folder));
+
+  EXPECT_EQ(folder, Replaced(GetParam().result, "{root}", root_));
+  EXPECT_EQ(answerer.Captions(), Texts{"Select Directory"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgExisting,
+                         ::testing::Values(TypedCase{"AsShown", nullptr, "{root}\\alpha"},
+                                           TypedCase{"Relative", "beta", "beta"},
+                                           TypedCase{"TrailingBackslashKept", "beta\\", "beta\\"},
+                                           TypedCase{"Absolute", "{root}\\alpha\\Gamma", "{root}\\alpha\\Gamma"}),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+class SelectDirDlgMissing : public SelectDirDlgTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// The dialog only asks; creating the folders is the caller's work after OK.
+TEST_P(SelectDirDlgMissing, OkAsksAndOnlyYesEndsTheDialog) {
+  const std::string typed = Replaced(GetParam().typed, "{root}", root_);
+  bool openAfterNo = false;
+  bool asked = false;
+  ModalAnswerer answerer({[&](HWND dialog) {
+                            test::Type(ChildWithId(dialog, kPathEdit), typed);
+                            test::Click(ChildWithId(dialog, IDOK));
+                            openAfterNo = IsWindowVisible(dialog);
+                            test::Click(ChildWithId(dialog, IDOK));
+                          },
+                          [&](HWND box) {
+                            asked = test::ChildWithText(box, kCreateQuestion) != nullptr;
+                            test::Click(ChildWithId(box, IDNO));
+                          },
+                          [](HWND box) { test::PressKey(box, VK_RETURN); }});
+  std::string folder = "stored";
+
+  EXPECT_TRUE(SelectDirectory(folder));
+
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+  EXPECT_EQ(answerer.Captions(), (Texts{"Select Directory", "Confirm", "Confirm"}));
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(openAfterNo);
+  EXPECT_EQ(folder, typed);
+  EXPECT_FALSE(FolderExists(At("new")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgMissing,
+                         ::testing::Values(TypedCase{"NestedAbsolute", "{root}\\new\\one\\two", nullptr},
+                                           TypedCase{"NestedRelative", "new\\one", nullptr},
+                                           TypedCase{"Empty", "", nullptr}),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SelectDirDlgTest, ANameOutsideAsciiKeepsItsAnsiBytes) {
+  char name[16] = {};
+  BOOL lossy = FALSE;
+  if (WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, L"caf\u00E9", -1, name, sizeof name, nullptr, &lossy) == 0 ||
+      lossy) {
+    GTEST_SKIP() << "the ANSI code page has no e acute";
+  }
+  ASSERT_TRUE(CreateFolder(At(name)));
+  ModalAnswerer answerer({[&](HWND dialog) {
+    Open(dialog, name);
+    EXPECT_EQ(GetCurrentFolder(), At(name));
+    EXPECT_EQ(PathBox(dialog), At(name));
+    test::Click(ChildWithId(dialog, IDOK));
+  }});
+  std::string folder = root_;
+
+  EXPECT_TRUE(SelectDirectory(folder));
+
+  EXPECT_EQ(folder, At(name));
+  EXPECT_EQ(answerer.Captions(), Texts{"Select Directory"});
+}
+
+}  // namespace
+}  // namespace ostrel
