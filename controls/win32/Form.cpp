@@ -8,7 +8,6 @@ namespace ostrel {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"OstrelForm";
-constexpr UINT kFirstCommand = 100;
 // Posted at the first activation, so that the handler runs once the window is shown, not inside ShowWindow.
 constexpr UINT kFirstActivation = WM_APP + 1;
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
@@ -66,7 +65,7 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 && lParam == 0) {
-        const int index = static_cast<int>(LOWORD(wParam)) - static_cast<int>(kFirstCommand);
+        const int index = static_cast<int>(LOWORD(wParam)) - static_cast<int>(win32::kFirstMenuCommand);
         if (index >= 0 && index < form->Menu()->Count()) form->Menu()->Items(index).Click();
         return 0;
       }
@@ -162,7 +161,7 @@ int TForm::WindowState() const {
 void TForm::SetCaption(std::string_view bytes) { SetWindowTextW(native_->window, win32::Widen(bytes).c_str()); }
 
 TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onClick) {
-  const auto command = static_cast<UINT_PTR>(kFirstCommand + menu_.Count());
+  const auto command = static_cast<UINT_PTR>(win32::kFirstMenuCommand + menu_.Count());
   TMenuItem& item = menu_.Add(std::move(caption), std::move(onClick));
   AppendMenuW(native_->menu, MF_STRING, command, win32::Widen(item.Caption()).c_str());
   DrawMenuBar(native_->window);

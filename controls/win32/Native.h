@@ -59,6 +59,9 @@ class TApplication::Native {};
 
 namespace win32 {
 
+// The command id of the form's first menu bar item; the others follow in order.
+inline constexpr UINT kFirstMenuCommand = 100;
+
 // The window class names and the instance they are registered with.
 HINSTANCE Instance();
 

@@ -23,6 +23,8 @@ class ScriptedModals : public ModalRunner {
   using Step = std::function<void(QDialog&)>;
 
   ScriptedModals(std::initializer_list<Step> steps) : steps_(steps), installed_(*this) {}
+  // One more step after those given.
+  void Add(Step step) { steps_.push_back(std::move(step)); }
 
   int Run(QDialog& dialog) override {
     captions_ << dialog.windowTitle();

@@ -1,0 +1,123 @@
+// The window driven as a user drives it on Qt: mouse and keys through Qt Test, on the offscreen platform.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+#include "WindowDriver.h"
+#include "controls/MonthGrid.h"
+#include "controls/qt/Bridge.h"
+#include "controls/qt/Calendar.h"
+#include "controls/qt/ListView.h"
+#include "controls/qt/SelectDirDlg.h"
+#include "tests/controls/ScriptedModals.h"
+
+namespace ostrel::test {
+namespace {
+
+Qt::Key QtKey(Key key) {
+  switch (key) {
+    case Key::kLeft: return Qt::Key_Left;
+    case Key::kRight: return Qt::Key_Right;
+    case Key::kUp: return Qt::Key_Up;
+    case Key::kDown: return Qt::Key_Down;
+    case Key::kHome: return Qt::Key_Home;
+    case Key::kEnd: return Qt::Key_End;
+    case Key::kPageUp: return Qt::Key_PageUp;
+    case Key::kPageDown: return Qt::Key_PageDown;
+  }
+  return Qt::Key_unknown;
+}
+
+testing::ScriptedModals::Step Answering(const ModalAnswer& answer, std::vector<ModalSeen>& seen) {
+  return [answer, &seen](QDialog& dialog) {
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+      seen.push_back({dialog.windowTitle().toStdString(), box->text().toStdString()});
+      testing::Press(QString::fromStdString(answer.button))(dialog);
+      return;
+    }
+    seen.push_back({dialog.windowTitle().toStdString(), {}});
+    auto& folderDialog = static_cast<TSelectDirDlg&>(dialog);
+    if (!answer.folder.empty()) folderDialog.DirEdit->setText(QString::fromStdString(answer.folder));
+    (answer.button == "OK" ? folderDialog.OKButton : folderDialog.CancelButton)->click();
+  };
+}
+
+class QtWindowDriver : public WindowDriver {
+ public:
+  explicit QtWindowDriver(TForm1& form) : form_(form), window_(qt::WindowOf(form)) {}
+
+  bool ShowAndActivate() override {
+    form_.Show();
+    return QTest::qWaitForWindowActive(&window_);
+  }
+
+  void ClickDay(int day) override {
+    auto& calendar = qt::WidgetOf<qt::TCalendar>(*form_.Calendar1);
+    const MonthGrid grid(calendar.Year(), calendar.Month());
+    QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).center());
+  }
+
+  void PressKey(Key key) override { QTest::keyClick(&qt::WidgetOf<qt::TCalendar>(*form_.Calendar1), QtKey(key)); }
+
+  std::string Caption() override { return window_.windowTitle().toStdString(); }
+  std::string Pane() override { return form_.Memo1->Text(); }
+
+  std::vector<std::string> Rows() override {
+    const auto& list = qt::WidgetOf<qt::TListView>(*form_.ListView1);
+    std::vector<std::string> rows;
+    for (int row = 0; row < list.model()->rowCount(); ++row) {
+      rows.push_back((list.CellText(row, 0) + " | " + list.CellText(row, 1)).toStdString());
+    }
+    return rows;
+  }
+
+  bool ListVisible() override { return qt::WidgetOf<qt::TListView>(*form_.ListView1).isVisible(); }
+
+  bool Resize(int width, int height) override {
+    form_.SetClientSize(width, height);
+    return QTest::qWaitFor([&] { return form_.ClientWidth() == width && form_.ClientHeight() == height; });
+  }
+
+  std::vector<ModalSeen> Choose(const TMenuItem* item, const std::vector<ModalAnswer>& answers) override {
+    std::vector<ModalSeen> seen;
+    testing::ScriptedModals modals{};
+    for (const ModalAnswer& answer : answers) modals.Add(Answering(answer, seen));
+    for (int index = 0; index < form_.MainMenu1->Count(); ++index) {
+      if (&form_.MainMenu1->Items(index) == item) window_.menuBar()->actions().at(index)->trigger();
+    }
+    return seen;
+  }
+
+  bool Close() override { return window_.close(); }
+
+ private:
+  TForm1& form_;
+  qt::TForm& window_;
+};
+
+// The QApplication for the whole test program, made before the first test and gone before the program's end.
+class QtToolkit : public ::testing::Environment {
+ public:
+  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[8] = "ostrel";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kToolkit = ::testing::AddGlobalTestEnvironment(new QtToolkit);
+
+}  // namespace
+
+std::unique_ptr<WindowDriver> DriverFor(TForm1& form) { return std::make_unique<QtWindowDriver>(form); }
+
+}  // namespace ostrel::test
