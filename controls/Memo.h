@@ -20,7 +20,8 @@ class TMemo : public TControl {
   explicit TMemo(TForm& owner);
 
   // Replaces the whole text in one step with the bytes up to the first NUL; CR LF, LF and CR break lines. A text
-  // over the pane's capacity is refused with EMemoCapacityError and the previous text stays.
+  // over the pane's capacity (4 MiB on Qt, 64 KiB in the Win32 edit) is refused with EMemoCapacityError and the
+  // previous text stays.
   void SetText(std::string_view bytes);
 
   // The text as it stands (typed changes included), line breaks as CR LF.

@@ -7,9 +7,10 @@
 namespace ostrel {
 namespace {
 
-// See MemoCapacity in the README: setting a text into an EDIT control costs time that grows with its length,
-// and under Wine 4 MiB took many seconds; this keeps the window responsive.
-constexpr std::size_t kCapacity = std::size_t{1} * 1024 * 1024;
+// 64 KiB, the classic limit of the system's multi-line edit. Setting a text costs time that grows with its length:
+// under Wine 64 KiB of short lines took 0.3 s and 256 KiB 1.2 s, so the 4 MiB of the Qt pane would freeze the
+// window for some twenty seconds.
+constexpr std::size_t kCapacity = std::size_t{64} * 1024;
 
 // CR LF, LF and CR each become the CR LF that the EDIT control breaks lines at.
 std::string WithCrLf(std::string_view bytes) {
