@@ -1,14 +1,9 @@
-#include <QApplication>
-
 #include "Unit1.h"
-#include "controls/qt/Application.h"
+#include "controls/Application.h"
 
 int main(int argc, char* argv[]) {
-  QApplication qtApplication(argc, argv);
-  ostrel::TApplication application;
+  ostrel::TApplication application(argc, argv);
   TForm1 form;
-  form.show();
-  // Without a window manager nothing else would give the new window the focus.
-  form.activateWindow();
+  form.Show();
   return application.Run();
 }

@@ -1,16 +1,14 @@
 #include "Unit1.h"
 
-#include <QApplication>
-
 #include <exception>
 #include <functional>
 #include <vector>
 
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
-#include "controls/qt/Application.h"
-#include "controls/qt/MessageBoxes.h"
-#include "controls/qt/SelectDirDlg.h"
+#include "controls/Application.h"
+#include "controls/MessageBoxes.h"
+#include "controls/SelectDirDlg.h"
 #include "platform/FolderCreation.h"
 
 TForm1* Form1 = nullptr;
@@ -46,43 +44,30 @@ std::exception_ptr ErrorOf(const std::function<void()>& step) {
   return nullptr;
 }
 
-// The classic 8-point sans of the Windows desktop. Elsewhere that family does not exist, and asking for it costs
-// a font substitution at every start only to land on the desktop's own sans, which stands in at the same height.
-QFont DesignFont() {
-  QFont font;
-#ifdef Q_OS_WIN
-  font.setFamily(QStringLiteral("MS Sans Serif"));
-#endif
-  font.setPixelSize(11);
-  return font;
-}
-
 }  // namespace
 
-TForm1::TForm1(QWidget* parent) : TForm(parent) {
+TForm1::TForm1() {
   Form1 = this;
-  // The whole program in the design font, so that no control lays itself out in another font first.
-  QApplication::setFont(DesignFont());
   SetCaption("Ostrel 2.0");
 
-  MainMenu1 = menuBar();
-  MenuItem1 = AddMenuBarItem(QStringLiteral("&Ostrel"), [this] { MenuItem1Click(); });
-  MenuItem2 = AddMenuBarItem(QStringLiteral("&Settings"), [this] { MenuItem2Click(); });
-  MenuItem3 = AddMenuBarItem(QStringLiteral("&Website"), [this] { MenuItem3Click(); });
+  MainMenu1 = Menu();
+  MenuItem1 = AddMenuBarItem("&Ostrel", [this] { MenuItem1Click(); });
+  MenuItem2 = AddMenuBarItem("&Settings", [this] { MenuItem2Click(); });
+  MenuItem3 = AddMenuBarItem("&Website", [this] { MenuItem3Click(); });
 
-  Calendar1 = new ostrel::TCalendar(ClientArea());
-  Calendar1->setGeometry(0, 0, kPaneSize, kPaneSize);
+  Calendar1 = new ostrel::TCalendar(*this);
+  Calendar1->SetBounds(0, 0, kPaneSize, kPaneSize);
   Calendar1->OnChange = [this] { Calendar1Change(); };
-  Memo1 = new ostrel::TMemo(ClientArea());
-  Memo1->setGeometry(kPaneSize, 0, kPaneSize, kPaneSize);
-  ListView1 = new ostrel::TListView(ClientArea());
-  ListView1->setGeometry(0, kPaneSize, 2 * kPaneSize, kPaneSize);
+  Memo1 = new ostrel::TMemo(*this);
+  Memo1->SetBounds(kPaneSize, 0, kPaneSize, kPaneSize);
+  ListView1 = new ostrel::TListView(*this);
+  ListView1->SetBounds(0, kPaneSize, 2 * kPaneSize, kPaneSize);
 
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
   OnResize = [this] { FormResize(); };
   SetClientSize(2 * kPaneSize, 2 * kPaneSize);
-  Calendar1->setFocus();
+  Calendar1->SetFocus();
 }
 
 void TForm1::ReadDay(int Day, int Month, int Year) { ostrel::ReadDay(*this, Day, Month, Year); }
@@ -108,8 +93,8 @@ void TForm1::FormClose() { ostrel::WriteWindowState(Form1->WindowState()); }
 void TForm1::FormResize() {
   const int width = Form1->ClientWidth();
   const int height = Form1->ClientHeight();
-  Memo1->resize(width - kPaneSize, Memo1->height());
-  ListView1->resize(width, height - kPaneSize);
+  Memo1->SetSize(width - kPaneSize, Memo1->Height());
+  ListView1->SetSize(width, height - kPaneSize);
   ListView1->SetColumnWidth(1, width - kDateColumnSpace);
 }
 
@@ -123,8 +108,7 @@ void TForm1::MenuItem2Click() {
 }
 
 void TForm1::MenuItem3Click() {
-  ostrel::InformationBox(QStringLiteral("Information"),
-                         QStringLiteral("Created By Quillmoor.\r\n\r\n" OSTREL_MAKER_WEBSITE));
+  ostrel::InformationBox("Information", "Created By Quillmoor.\r\n\r\n" OSTREL_MAKER_WEBSITE);
 }
 
 void TForm1::Calendar1Change() { ReadDay(Calendar1->Day(), Calendar1->Month(), Calendar1->Year()); }

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "appointments/DayView.h"
-#include "controls/qt/Calendar.h"
-#include "controls/qt/Form.h"
-#include "controls/qt/ListView.h"
-#include "controls/qt/Memo.h"
-#include "controls/qt/Menus.h"
+#include "controls/Calendar.h"
+#include "controls/Form.h"
+#include "controls/ListView.h"
+#include "controls/Memo.h"
+#include "controls/Menus.h"
 
 // Ostrel's one window: the calendar, the day's text pane and the month's list.
 class TForm1 : public ostrel::TForm, private ostrel::DayViewTarget {
@@ -30,7 +30,7 @@ class TForm1 : public ostrel::TForm, private ostrel::DayViewTarget {
   void MenuItem3Click();
   void Calendar1Change();
 
-  explicit TForm1(QWidget* parent = nullptr);
+  TForm1();
 
  private:
   void SetCaption(const std::string& caption) override;

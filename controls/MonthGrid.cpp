@@ -1,13 +1,14 @@
 #include "controls/MonthGrid.h"
 
-#include <QDate>
+#include <chrono>
 
 namespace ostrel {
 
 MonthGrid::MonthGrid(int year, int month) {
-  const QDate first(year, month, 1);
-  offset_ = first.dayOfWeek() % kColumns;  // Sunday (7) opens the week
-  daysInMonth_ = first.daysInMonth();
+  using namespace std::chrono;
+  const year_month yearMonth{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)}};
+  offset_ = static_cast<int>(weekday{sys_days{yearMonth / 1}}.c_encoding());  // Sunday (0) opens the week
+  daysInMonth_ = static_cast<int>(static_cast<unsigned>((yearMonth / last).day()));
 }
 
 int MonthGrid::DayAt(int weekRow, int column) const {

@@ -2,18 +2,16 @@
 #include <QApplication>
 
 #include "Unit1.h"
-#include "controls/qt/Application.h"
+#include "controls/Application.h"
 
 int main(int argc, char* argv[]) {
-  QApplication qtApplication(argc, argv);
-  ostrel::TApplication application;
+  ostrel::TApplication application(argc, argv);
   TForm1 form;
   form.OnActivate = [&form] {
     form.FormActivate();
     // exit, not quit: quit would close the window, and recording the window state is no part of start-up.
     QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   };
-  form.show();
-  form.activateWindow();
+  form.Show();
   return application.Run();
 }

@@ -1,12 +1,9 @@
-#include "controls/qt/Application.h"
+#include "controls/Application.h"
 
 #include <QApplication>
 
-#include <algorithm>
-#include <cstdio>
-#include <new>
-#include <stdexcept>
-
+#include "controls/ErrorText.h"
+#include "controls/qt/Bridge.h"
 #include "controls/qt/MainIcon.h"
 #include "controls/qt/TextCodec.h"
 
@@ -16,77 +13,31 @@ static void RegisterResources() { Q_INIT_RESOURCE(ostrel); }
 namespace ostrel {
 namespace {
 
-TApplication* running = nullptr;
-
-constexpr const char* kUnknownError = "Unknown error";
-constexpr const char* kOutOfMemory = "Out of memory";
-
-std::string MessageOf(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::bad_alloc&) {
-    // A day file larger than memory can hold, most likely; the library's own text means nothing to a user.
-    return kOutOfMemory;
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return kUnknownError;
-  }
+// Joins the running QApplication: the program's icon and desktop entry, and its title.
+std::string ProgramTitle() {
+  RegisterResources();
+  QApplication::setWindowIcon(MainIcon());
+  QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
+  return ApplicationTitle(EncodePath(QCoreApplication::applicationFilePath()));
 }
 
 }  // namespace
 
-TApplication::TApplication() : title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
-  RegisterResources();
-  QApplication::setWindowIcon(MainIcon());
-  QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
-  running = this;
+TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Native>()) {
+  native_->application = std::make_unique<QApplication>(argc, argv);
+  title_ = ProgramTitle();
+  Register();
 }
 
-TApplication::~TApplication() {
-  if (running == this) running = nullptr;
-}
+TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ProgramTitle()) { Register(); }
 
-void TApplication::SetErrorDisplay(ErrorDisplay* display) { display_ = display ? display : &messageBox_; }
-
-void TApplication::ShowException(std::exception_ptr error) {
-  try {
-    display_->ShowError(title_, DecodeText(ErrorBoxText(MessageOf(error))));
-  } catch (...) {
-    // The display itself failed (out of memory, most likely): nothing is left to show it with.
-    std::fputs("Ostrel: an error could not be shown\n", stderr);
-  }
-}
+TApplication::~TApplication() { Unregister(); }
 
 int TApplication::Run() { return QApplication::exec(); }
 
-TApplication* Application() { return running; }
-
-QString ApplicationTitle(const QString& executablePath) {
-#ifdef Q_OS_WIN
-  const qsizetype separator = std::max(executablePath.lastIndexOf(u'/'), executablePath.lastIndexOf(u'\\'));
-#else
-  const qsizetype separator = executablePath.lastIndexOf(u'/');
-#endif
-  QString name = executablePath.mid(separator + 1);
-  const qsizetype dot = name.indexOf(u'.');
-  if (dot >= 0) name.truncate(dot);
-  return name.left(1) + name.mid(1).toLower();
-}
-
-void Guard(const std::function<void()>& handler) {
-  try {
-    if (handler) handler();
-  } catch (...) {
-    if (running) {
-      running->ShowException(std::current_exception());
-    } else {
-      try {
-        std::fprintf(stderr, "Ostrel: %s\n", ErrorBoxText(MessageOf(std::current_exception())).c_str());
-      } catch (...) {  // out of memory for the text: nothing more to be done
-      }
-    }
-  }
+std::string ApplicationTitle(const std::string& executablePath) {
+  const QString name = DecodeText(ExecutableFileTitle(executablePath));
+  return EncodeText(name.left(1) + name.mid(1).toLower());
 }
 
 }  // namespace ostrel

@@ -7,9 +7,9 @@
 
 #include <algorithm>
 
-#include "controls/qt/Application.h"
+#include "controls/Application.h"
 
-namespace ostrel {
+namespace ostrel::qt {
 namespace {
 
 constexpr int kGridRows = MonthGrid::kWeekRows + 1;  // the header and the week rows
@@ -132,4 +132,4 @@ void TCalendar::Select(int day) {
   Guard(OnChange);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::qt

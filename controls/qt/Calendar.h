@@ -8,7 +8,7 @@
 
 #include "controls/MonthGrid.h"
 
-namespace ostrel {
+namespace ostrel::qt {
 
 // The month calendar: a header row of the locale's abbreviated day names and six week rows from Sunday. It
 // holds the date it was created on and offers no way to another month; the user moves the selected day with
@@ -53,4 +53,4 @@ class TCalendar : public QWidget {
   QStringList dayNames_;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::qt

@@ -1,23 +1,29 @@
-#include "controls/qt/ErrorDisplay.h"
-
 #include <QApplication>
 #include <QMessageBox>
 
+#include "controls/Application.h"
 #include "controls/qt/ModalSeam.h"
+#include "controls/qt/TextCodec.h"
 
 namespace ostrel {
+namespace {
 
-void MessageBoxErrorDisplay::ShowError(const QString& caption, const QString& text) {
-  QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, QApplication::activeWindow());
-  box.setTextFormat(Qt::PlainText);  // messages carry paths and file text, never markup
-  box.setWindowModality(Qt::ApplicationModal);
-  RunModal(box);
-}
+class MessageBoxErrorDisplay : public ErrorDisplay {
+ public:
+  void ShowError(const std::string& caption, const std::string& text) override {
+    QMessageBox box(QMessageBox::Critical, DecodeText(caption), DecodeText(text), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);  // messages carry paths and file text, never markup
+    box.setWindowModality(Qt::ApplicationModal);
+    RunModal(box);
+  }
+};
 
-std::string ErrorBoxText(std::string_view message) {
-  std::string text(message);
-  if (!text.empty() && static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.')) text += '.';
-  return text;
+}  // namespace
+
+ErrorDisplay& SystemErrorDisplay() {
+  static MessageBoxErrorDisplay display;
+  return display;
 }
 
 }  // namespace ostrel

@@ -4,10 +4,10 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
-#include "controls/qt/Application.h"
+#include "controls/Application.h"
 #include "controls/qt/TextCodec.h"
 
-namespace ostrel {
+namespace ostrel::qt {
 
 TForm::TForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
   setCentralWidget(client_);
@@ -61,4 +61,4 @@ bool TForm::eventFilter(QObject* watched, QEvent* event) {
   return QMainWindow::eventFilter(watched, event);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::qt

@@ -7,7 +7,7 @@
 
 class QAction;
 
-namespace ostrel {
+namespace ostrel::qt {
 
 // The platform's form: a main window whose client area (below the menu bar) holds controls at fixed places.
 // Its events run under the application's guard.
@@ -51,4 +51,4 @@ class TForm : public QMainWindow {
   bool restoresMaximized_ = false;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::qt

@@ -5,11 +5,7 @@
 namespace ostrel {
 namespace {
 
-// A cell shows this many characters at most, as a native list fills its cells from a buffer of its own: the
-// view shortens the text again at every repaint, and a day file of megabytes would freeze the window.
-constexpr qsizetype kShownCellLength = 1024;
-
-QString CellText(const std::string& bytes) { return DecodeText(bytes).left(kShownCellLength); }
+QString ShownCellText(const std::string& bytes) { return QString::fromStdU16String(CellText(bytes)); }
 
 }  // namespace
 
@@ -24,8 +20,8 @@ void ListRowsModel::EndReset() {
     shownCaptions_.reserve(rows_.size());
     shownFirstSubItems_.reserve(rows_.size());
     for (const ListRow& row : rows_) {
-      shownCaptions_.push_back(CellText(row.caption));
-      shownFirstSubItems_.push_back(row.subItems.empty() ? QString() : CellText(row.subItems.front()));
+      shownCaptions_.push_back(ShownCellText(row.caption));
+      shownFirstSubItems_.push_back(row.subItems.empty() ? QString() : ShownCellText(row.subItems.front()));
     }
     endResetModel();
   }

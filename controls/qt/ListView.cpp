@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace ostrel {
+namespace ostrel::qt {
 TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
   setModel(&model_);
   setShowGrid(true);
@@ -96,4 +96,4 @@ void TListView::ShowSelection(bool shown) {
 // Rows as tight as a native report list instead of the style's roomier default.
 void TListView::FitRowHeightToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
 
-}  // namespace ostrel
+}  // namespace ostrel::qt

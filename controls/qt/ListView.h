@@ -7,7 +7,7 @@
 
 #include "controls/qt/ListRowsModel.h"
 
-namespace ostrel {
+namespace ostrel::qt {
 
 // The report-style list: columns "Date" (100) and "Appointment" (296), grid lines, one selected row that shows
 // only while the list has the focus (the list sets its own palette for that), captions not editable, headers
@@ -52,4 +52,4 @@ class TListView : public QTableView {
   bool wasVisible_ = false;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::qt

@@ -2,7 +2,7 @@
 
 #include "controls/qt/TextCodec.h"
 
-namespace ostrel {
+namespace ostrel::qt {
 namespace {
 
 // CR LF, LF and CR each become one line break; one pass, as day texts can run to megabytes.
@@ -24,8 +24,6 @@ QString DisplayText(std::string_view bytes) {
 }
 
 }  // namespace
-
-EMemoCapacityError::EMemoCapacityError() : std::runtime_error("Text exceeds memo capacity") {}
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -49,4 +47,4 @@ std::string TMemo::Text() const {
   return EncodeText(text);
 }
 
-}  // namespace ostrel
+}  // namespace ostrel::qt

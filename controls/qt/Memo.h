@@ -3,17 +3,12 @@
 #include <QPlainTextEdit>
 
 #include <cstddef>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
-namespace ostrel {
+#include "controls/Memo.h"
 
-// Raised when a text is too large for the memo: "Text exceeds memo capacity".
-class EMemoCapacityError : public std::runtime_error {
- public:
-  EMemoCapacityError();
-};
+namespace ostrel::qt {
 
 // The multi-line text pane: word wrap, no scroll bars, editable.
 class TMemo : public QPlainTextEdit {
@@ -34,4 +29,4 @@ class TMemo : public QPlainTextEdit {
   std::string Text() const;
 };
 
-}  // namespace ostrel
+}  // namespace ostrel::qt

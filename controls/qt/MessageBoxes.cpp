@@ -1,10 +1,11 @@
-#include "controls/qt/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>
 
 #include "controls/qt/ModalSeam.h"
 #include "controls/qt/ScreenCentring.h"
+#include "controls/qt/TextCodec.h"
 
 namespace ostrel {
 namespace {
@@ -26,16 +27,16 @@ class CentredMessageBox : public QMessageBox {
 
 }  // namespace
 
-void InformationBox(const QString& caption, const QString& text) {
-  CentredMessageBox box(QMessageBox::Information, caption, text);
+void InformationBox(const std::string& caption, const std::string& text) {
+  CentredMessageBox box(QMessageBox::Information, DecodeText(caption), DecodeText(text));
   QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   RunModal(box);
 }
 
-bool ConfirmationBox(const QString& text) {
-  CentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
+bool ConfirmationBox(const std::string& text) {
+  CentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), DecodeText(text));
   QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
   QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
   box.setDefaultButton(yes);

@@ -17,7 +17,7 @@
 #include <system_error>
 
 #include "controls/FolderListing.h"
-#include "controls/qt/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "controls/qt/ModalSeam.h"
 #include "controls/qt/ScreenCentring.h"
 #include "controls/qt/TextCodec.h"
@@ -245,7 +245,7 @@ void TSelectDirDlg::DriveComboChoose(int index) {
 
 void TSelectDirDlg::OKClick() {
   if (!NamesFolder(Folder()) &&
-      !ConfirmationBox(QStringLiteral("The specified directory does not exist. Create it?"))) {
+      !ConfirmationBox("The specified directory does not exist. Create it?")) {
     return;
   }
   accept();

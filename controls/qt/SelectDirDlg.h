@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "controls/SelectDirDlg.h"
+
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -62,10 +64,5 @@ class TSelectDirDlg : public QDialog {
   std::string shownFolder_;
   QString shownText_;
 };
-
-// The folder selection call: shows the dialog modally on folder (bytes). On OK stores the chosen folder in
-// folder and returns true; otherwise leaves folder as it was and returns false. Creating a chosen folder that
-// does not exist is the caller's.
-bool SelectDirectory(std::string& folder);
 
 }  // namespace ostrel

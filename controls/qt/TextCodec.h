@@ -5,14 +5,12 @@
 #include <string>
 #include <string_view>
 
+#include "controls/TextDecoding.h"
+
 namespace ostrel {
 
-// Bytes from day files and the registry, as text for display: UTF-8 where the bytes are valid UTF-8, otherwise
-// Windows-1252 (what day files written on Western Windows carry).
+// Bytes as Qt text for display, by the rule of DecodeToUtf16.
 QString DecodeText(std::string_view bytes);
-
-// True when the bytes are well-formed UTF-8 (no overlong forms, surrogates or code points past U+10FFFF).
-bool IsValidUtf8(std::string_view bytes);
 
 // A path typed by the user, as the bytes the file system expects.
 std::string EncodePath(const QString& path);

@@ -6,52 +6,28 @@
 #include <stdexcept>
 
 #include "ErrorRecorder.h"
-#include "controls/qt/Application.h"
+#include "controls/Application.h"
+#include "controls/qt/TextCodec.h"
 #include "tests/controls/ScriptedModals.h"
 
 class ApplicationTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Which part of the path is the title is shared with every toolkit; the letter case is Qt's.
   void TitleIsTheExecutablesNameInItsOwnCase_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
     QTest::newRow("plain") << "/usr/bin/ostrel" << "ostrel";
     QTest::newRow("extension cut") << "/opt/Project1.exe" << "Project1";
     QTest::newRow("upper case") << "/opt/OSTREL.EXE" << "Ostrel";
-    QTest::newRow("first dot cuts") << "/a.b/My.Diary.exe" << "My";
     QTest::newRow("non-ascii letters") << QStringLiteral(u"/x/ÉLAN") << QStringLiteral(u"Élan");
-    QTest::newRow("hidden file") << "/x/.ostrel" << "";
-    QTest::newRow("no folder") << "Ostrel" << "Ostrel";
-#ifdef Q_OS_WIN
-    QTest::newRow("backslash") << "C:\\Apps\\OSTREL.EXE" << "Ostrel";
-#else
-    QTest::newRow("backslash is a letter here") << "/x/C:\\Apps\\OSTREL" << "C:\\apps\\ostrel";
-#endif
+    QTest::newRow("non-ascii first letter kept") << QStringLiteral(u"/x/éLAN") << QStringLiteral(u"élan");
   }
   void TitleIsTheExecutablesNameInItsOwnCase() {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(ostrel::ApplicationTitle(path), title);
-  }
-
-  void ErrorTextGetsAFullStopAfterCharactersSortingAfterIt_data() {
-    QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("letter") << QByteArray("Cannot open file /d/05032026.osl") << QByteArray("Cannot open file /d/05032026.osl.");
-    QTest::newRow("digit") << QByteArray("code 5") << QByteArray("code 5.");
-    QTest::newRow("slash") << QByteArray("/") << QByteArray("/.");
-    QTest::newRow("already a stop") << QByteArray("Done.") << QByteArray("Done.");
-    QTest::newRow("exclamation") << QByteArray("No!") << QByteArray("No!");
-    QTest::newRow("hyphen") << QByteArray("a -") << QByteArray("a -");
-    QTest::newRow("space") << QByteArray("a ") << QByteArray("a ");
-    QTest::newRow("high byte") << QByteArray("caf\xe9") << QByteArray("caf\xe9.");
-    QTest::newRow("empty") << QByteArray("") << QByteArray("");
-  }
-  void ErrorTextGetsAFullStopAfterCharactersSortingAfterIt() {
-    QFETCH(QByteArray, message);
-    QFETCH(QByteArray, shown);
-    QCOMPARE(QByteArray::fromStdString(ostrel::ErrorBoxText(message.toStdString())), shown);
+    QCOMPARE(QString::fromStdString(ostrel::ApplicationTitle(ostrel::EncodePath(path))), title);
   }
 
   void GuardShowsWhatEscapesAHandlerAndTheProgramGoesOn() {
@@ -70,7 +46,7 @@ class ApplicationTest : public QObject {
     QVERIFY(ranAfter);
     QCOMPARE(app.recorder.texts,
              QStringList({"Cannot open file /d/05032026.osl.", "Unknown error.", "Out of memory."}));
-    QCOMPARE(app.recorder.captions, QStringList(3, app.application.Title()));
+    QCOMPARE(app.recorder.captions, QStringList(3, QString::fromStdString(app.application.Title())));
   }
 
   void ErrorTextBytesAreDecodedForTheBox() {
@@ -100,7 +76,7 @@ class ApplicationTest : public QObject {
 
     QVERIFY(modals.AllStepsTaken());
     QCOMPARE(icon, QMessageBox::Critical);
-    QCOMPARE(caption, app.Title());
+    QCOMPARE(caption, QString::fromStdString(app.Title()));
     QCOMPARE(text, "Cannot open file /d/<b>diary</b>/05032026.osl.");
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, QStringList("OK"));
@@ -114,7 +90,7 @@ class ApplicationTest : public QObject {
 
   void AFailingDisplayOrNoApplicationDoesNotThrow() {
     struct BrokenDisplay : ostrel::ErrorDisplay {
-      void ShowError(const QString&, const QString&) override { throw std::bad_alloc(); }
+      void ShowError(const std::string&, const std::string&) override { throw std::bad_alloc(); }
     } broken;
     {
       ostrel::TApplication app;

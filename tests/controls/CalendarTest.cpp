@@ -3,7 +3,7 @@
 #include "ErrorRecorder.h"
 #include "controls/qt/Calendar.h"
 
-using ostrel::TCalendar;
+using ostrel::qt::TCalendar;
 
 namespace {
 

@@ -2,14 +2,15 @@
 
 #include <QStringList>
 
-#include "controls/qt/Application.h"
+#include "controls/Application.h"
+#include "controls/qt/TextCodec.h"
 
 // Stands in for the modal error box: records what would have been shown.
 class ErrorRecorder : public ostrel::ErrorDisplay {
  public:
-  void ShowError(const QString& caption, const QString& text) override {
-    captions << caption;
-    texts << text;
+  void ShowError(const std::string& caption, const std::string& text) override {
+    captions << ostrel::DecodeText(caption);
+    texts << ostrel::DecodeText(text);
   }
 
   QStringList captions;

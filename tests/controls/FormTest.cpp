@@ -8,7 +8,7 @@
 #include "ErrorRecorder.h"
 #include "controls/qt/Form.h"
 
-using ostrel::TForm;
+using ostrel::qt::TForm;
 
 class FormTest : public QObject {
   Q_OBJECT

@@ -8,7 +8,7 @@
 
 #include "controls/qt/ListView.h"
 
-using ostrel::TListView;
+using ostrel::qt::TListView;
 using Lines = std::vector<std::string>;
 
 namespace {

@@ -7,7 +7,7 @@
 #include "controls/qt/Memo.h"
 
 using namespace std::string_literals;
-using ostrel::TMemo;
+using ostrel::qt::TMemo;
 
 class MemoTest : public QObject {
   Q_OBJECT

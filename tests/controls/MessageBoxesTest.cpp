@@ -4,7 +4,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "controls/qt/MessageBoxes.h"
+#include "controls/MessageBoxes.h"
 #include "tests/controls/ScriptedModals.h"
 
 using ostrel::testing::Press;

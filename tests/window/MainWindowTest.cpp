@@ -1,6 +1,8 @@
 // The main window as a user meets it: start-up, the calendar, the layout, errors and closing.
 
 #include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QTest>
 #include <QWidget>
@@ -29,10 +31,10 @@ struct Day {
   QString cell;  // the "Appointment" cell
 };
 
-QString Caption(TForm1& form) { return form.windowTitle(); }
+QString Caption(TForm1& form) { return Widget(form).windowTitle(); }
 QString Pane(TForm1& form) { return QString::fromStdString(form.Memo1->Text()); }
 
-QStringList Rows(const ostrel::TListView& list) {
+QStringList Rows(const ostrel::qt::TListView& list) {
   QStringList rows;
   for (int row = 0; row < list.RowCount(); ++row) rows << list.CellText(row, 0) + " | " + list.CellText(row, 1);
   return rows;
@@ -67,7 +69,7 @@ class MainWindowTest : public QObject {
     const QDate before = QDate::currentDate();
     WindowWorld world;
     const QDate after = QDate::currentDate();
-    ostrel::TCalendar& calendar = *world.Form().Calendar1;
+    ostrel::qt::TCalendar& calendar = Widget(world.Form().Calendar1);
     const QDate shown(calendar.Year(), calendar.Month(), calendar.Day());
     QVERIFY2(shown == before || shown == after, qPrintable(shown.toString(Qt::ISODate)));
     QVERIFY(world.ShowAndActivate());
@@ -81,9 +83,9 @@ class MainWindowTest : public QObject {
   void theWindowOpensWithItsDesignLayout() {
     WindowWorld world;
     TForm1& form = world.Form();
-    QCOMPARE(form.windowTitle(), "Ostrel 2.0");
+    QCOMPARE(Widget(form).windowTitle(), "Ostrel 2.0");
     QStringList menu;
-    for (const QAction* item : form.MainMenu1->actions()) {
+    for (const QAction* item : Widget(form).menuBar()->actions()) {
       menu << item->text();
       QVERIFY(item->menu() == nullptr);
     }
@@ -91,11 +93,11 @@ class MainWindowTest : public QObject {
     QVERIFY(world.ShowAndActivate());
 
     QCOMPARE(QSize(form.ClientWidth(), form.ClientHeight()), QSize(400, 400));
-    QCOMPARE(form.Calendar1->geometry(), QRect(0, 0, 200, 200));
-    QCOMPARE(form.Memo1->geometry(), QRect(200, 0, 200, 200));
-    QCOMPARE(form.ListView1->geometry(), QRect(0, 200, 400, 200));
-    QVERIFY(form.Calendar1->hasFocus());
-    for (QWidget* next : std::initializer_list<QWidget*>{form.Memo1, form.ListView1, form.Calendar1}) {
+    QCOMPARE(Widget(form.Calendar1).geometry(), QRect(0, 0, 200, 200));
+    QCOMPARE(Widget(form.Memo1).geometry(), QRect(200, 0, 200, 200));
+    QCOMPARE(Widget(form.ListView1).geometry(), QRect(0, 200, 400, 200));
+    QVERIFY(Widget(form.Calendar1).hasFocus());
+    for (QWidget* next : std::initializer_list<QWidget*>{&Widget(form.Memo1), &Widget(form.ListView1), &Widget(form.Calendar1)}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -132,25 +134,25 @@ class MainWindowTest : public QObject {
     QCOMPARE(Pane(form), todayHasAFile ? days[today].pane : QString::fromStdString(kPlaceholder));
     QStringList expectedRows;
     for (const auto& [day, file] : days) expectedRows << world.DateLabel(day) + " | " + file.cell;
-    QCOMPARE(Rows(*form.ListView1), expectedRows);
-    QVERIFY(form.ListView1->isVisible());
+    QCOMPARE(Rows(Widget(form.ListView1)), expectedRows);
+    QVERIFY(Widget(form.ListView1).isVisible());
     QCOMPARE(world.Errors(), QStringList());
 
     // Neither a message box of Ostrel nor coming back from another window fills it again.
     for (const auto& [day, file] : days) fs::remove(world.DayFile(day));
     world.WriteDayFile(today == 3 ? 4 : 3, "added while running");
     ScriptedModals modals{Press("OK")};
-    form.MenuItem3->trigger();
+    Trigger(form, form.MenuItem3);
     QWidget other;
     other.show();
     other.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&other));
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    Widget(form).activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&Widget(form)));
 
     QVERIFY(modals.AllStepsTaken());
     QCOMPARE(Pane(form), todayHasAFile ? days[today].pane : QString::fromStdString(kPlaceholder));
-    QCOMPARE(Rows(*form.ListView1), expectedRows);
+    QCOMPARE(Rows(Widget(form.ListView1)), expectedRows);
   }
 
   // Every way of moving the selection refreshes the day view from the files as they are now, and leaves the
@@ -176,7 +178,7 @@ class MainWindowTest : public QObject {
     world.WriteSettings();
     for (int day = 1; day <= 31; ++day) world.WriteDayFile(day, "at start " + std::to_string(day));
     QVERIFY(world.ShowAndActivate());
-    const QStringList monthRows = Rows(*form.ListView1);
+    const QStringList monthRows = Rows(Widget(form.ListView1));
     QCOMPARE(monthRows.size(), 31);
     for (int day = 1; day <= 31; ++day) world.WriteDayFile(day, "now " + std::to_string(day) + "\nsecond");
 
@@ -193,13 +195,13 @@ class MainWindowTest : public QObject {
     if (key == kClick) {
       world.ClickDay(expected);
     } else {
-      QTest::keyClick(form.Calendar1, Qt::Key(key));
+      QTest::keyClick(&Widget(form.Calendar1), Qt::Key(key));
     }
 
     QCOMPARE(form.Calendar1->Day(), expected);
     QCOMPARE(Caption(form), "Ostrel " + world.DateLabel(expected));
     QCOMPARE(Pane(form), QStringLiteral("now %1\r\nsecond").arg(expected));
-    QCOMPARE(Rows(*form.ListView1), monthRows);
+    QCOMPARE(Rows(Widget(form.ListView1)), monthRows);
     QCOMPARE(world.Errors(), QStringList());
   }
 
@@ -226,9 +228,9 @@ class MainWindowTest : public QObject {
     form.SetClientSize(client.width(), client.height());
 
     QTRY_COMPARE(QSize(form.ClientWidth(), form.ClientHeight()), client);
-    QCOMPARE(form.Calendar1->geometry(), QRect(0, 0, 200, 200));
-    QCOMPARE(form.Memo1->geometry(), QRect(200, 0, memoWidth, 200));
-    QCOMPARE(form.ListView1->geometry(), QRect(QPoint(0, 200), list));
+    QCOMPARE(Widget(form.Calendar1).geometry(), QRect(0, 0, 200, 200));
+    QCOMPARE(Widget(form.Memo1).geometry(), QRect(200, 0, memoWidth, 200));
+    QCOMPARE(Widget(form.ListView1).geometry(), QRect(QPoint(0, 200), list));
     QCOMPARE(form.ListView1->ColumnWidth(0), 100);
     QCOMPARE(form.ListView1->ColumnWidth(1), appointmentWidth);
   }
@@ -253,7 +255,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Caption(form), "Ostrel 2.0");
     QCOMPARE(Pane(form), "");
     QCOMPARE(form.ListView1->RowCount(), 0);
-    QVERIFY(form.ListView1->isVisible());
+    QVERIFY(Widget(form.ListView1).isVisible());
 
     world.WriteSettings();
     world.ClickDay(other);
@@ -278,7 +280,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(Pane(form), QString::fromStdString(kPlaceholder));
     QStringList rows{world.DateLabel(today) + " | ", world.DateLabel(other) + " | free"};
     if (other < today) rows.swapItemsAt(0, 1);
-    QCOMPARE(Rows(*form.ListView1), rows);
+    QCOMPARE(Rows(Widget(form.ListView1)), rows);
     const QString error = QString::fromStdString(CannotOpen(world.DayFile(today)));
     QCOMPARE(world.Errors(), QStringList({error, error}));
   }
@@ -302,7 +304,7 @@ class MainWindowTest : public QObject {
       world.WriteDayFile(failing, "held");
       holder.emplace(world.DayFile(failing).string(), false);
     } else {
-      world.WriteDayFile(failing, std::string(ostrel::TMemo::kCapacity + 1, 'x'));
+      world.WriteDayFile(failing, std::string(ostrel::qt::TMemo::kCapacity + 1, 'x'));
     }
 
     world.ClickDay(failing);
@@ -335,11 +337,11 @@ class MainWindowTest : public QObject {
     if (hiveExists) world.WriteSettings("\"Winstate\"=dword:00000001\r\n");
     const QByteArray before = world.HiveText();
     QVERIFY(world.ShowAndActivate());
-    if (maximized) form.showMaximized();
+    if (maximized) Widget(form).showMaximized();
 
-    QVERIFY(form.close());
+    QVERIFY(Widget(form).close());
 
-    QVERIFY(!form.isVisible());
+    QVERIFY(!Widget(form).isVisible());
     QCOMPARE(world.Errors(), QStringList());
     if (hiveExists) {
       QCOMPARE(world.HiveText(), before.left(before.indexOf("dword:")) + recorded + "\r\n");
@@ -365,9 +367,9 @@ class MainWindowTest : public QObject {
     std::optional<ReadOnlyHive> readOnly;
     if (!damaged) readOnly.emplace();
 
-    QVERIFY(form.close());
+    QVERIFY(Widget(form).close());
 
-    QVERIFY(!form.isVisible());
+    QVERIFY(!Widget(form).isVisible());
     QCOMPARE(world.Errors().size(), 1);
     const QString expected = damaged ? "Damaged settings file " + QString::fromStdString(world.HivePath().string())
                                      : "Failed to create key \\Software\\Quillmoor\\Ostrel.";
@@ -387,14 +389,14 @@ class MainWindowTest : public QObject {
     QVERIFY(world.ShowAndActivate());
 
     world.ClickDay(today == 15 ? 16 : 15);
-    QTest::keyClick(form.Calendar1, Qt::Key_Home);
+    QTest::keyClick(&Widget(form.Calendar1), Qt::Key_Home);
     form.SetClientSize(500, 450);
     form.Memo1->SetText("typed into the pane");
-    form.MenuItem1->trigger();
+    Trigger(form, form.MenuItem1);
     ScriptedModals modals{Press("OK"), [](QDialog& dialog) { dialog.reject(); }};
-    form.MenuItem3->trigger();
-    form.MenuItem2->trigger();
-    QVERIFY(form.close());
+    Trigger(form, form.MenuItem3);
+    Trigger(form, form.MenuItem2);
+    QVERIFY(Widget(form).close());
 
     QVERIFY(modals.AllStepsTaken());
     QCOMPARE(world.Errors(), QStringList());

@@ -51,14 +51,14 @@ class MenuCommandsTest : public QObject {
     world.WriteDayFile(form.Calendar1->Day(), "today");
     QVERIFY(world.ShowAndActivate());
     const QByteArray hive = world.HiveText();
-    const QString caption = form.windowTitle();
+    const QString caption = Widget(form).windowTitle();
     ScriptedModals modals{};
 
-    form.MenuItem1->trigger();
+    Trigger(form, form.MenuItem1);
 
     QCOMPARE(modals.Captions(), QStringList());
     QCOMPARE(world.Errors(), QStringList());
-    QCOMPARE(form.windowTitle(), caption);
+    QCOMPARE(Widget(form).windowTitle(), caption);
     QCOMPARE(Pane(form), "today");
     QCOMPARE(world.HiveText(), hive);
   }
@@ -77,7 +77,7 @@ class MenuCommandsTest : public QObject {
       Press("OK")(dialog);
     }};
 
-    form.MenuItem3->trigger();
+    Trigger(form, form.MenuItem3);
 
     QVERIFY(modals.AllStepsTaken());
     QCOMPARE(modals.Captions(), QStringList("Information"));
@@ -115,7 +115,7 @@ class MenuCommandsTest : public QObject {
       QTest::keyClick(folders.DirEdit, Qt::Key_Escape);
     }};
 
-    form.MenuItem2->trigger();
+    Trigger(form, form.MenuItem2);
 
     QVERIFY(modals.AllStepsTaken());
     QCOMPARE(started, expectedStart.string());
@@ -153,7 +153,7 @@ class MenuCommandsTest : public QObject {
     typed.replace("{data}", QString::fromStdString(world.DataFolder().string()));
     ScriptedModals modals{TypeThenOk(typed), Press("&Yes")};
 
-    form.MenuItem2->trigger();
+    Trigger(form, form.MenuItem2);
 
     QCOMPARE(modals.Captions(),
              asksToCreate ? QStringList({"Select Directory", "Confirm"}) : QStringList("Select Directory"));
@@ -175,7 +175,7 @@ class MenuCommandsTest : public QObject {
     const QByteArray hive = world.HiveText();
     ScriptedModals modals{[](QDialog& dialog) { dialog.accept(); }};
 
-    form.MenuItem2->trigger();
+    Trigger(form, form.MenuItem2);
 
     QCOMPARE(modals.Captions(), QStringList());
     QCOMPARE(world.Errors(), QStringList("Invalid data type for 'Datapath'"));
@@ -196,11 +196,11 @@ class MenuCommandsTest : public QObject {
     world.WriteDayFile(other, "new other", newFolder);
     world.WriteDayFile(today, "new today", newFolder);
     QVERIFY(world.ShowAndActivate());
-    const QString monthRows = form.ListView1->CellText(0, 1) + "|" + form.ListView1->CellText(1, 1);
+    const QString monthRows = Widget(form.ListView1).CellText(0, 1) + "|" + Widget(form.ListView1).CellText(1, 1);
     QCOMPARE(monthRows, today < other ? "old today|old other" : "old other|old today");
     ScriptedModals modals{TypeThenOk(QString::fromStdString(newFolder.string()))};
 
-    form.MenuItem2->trigger();
+    Trigger(form, form.MenuItem2);
 
     QCOMPARE(world.Errors(), QStringList());
     QCOMPARE(ostrel::ReadDataFolder().folder, newFolder.string());
@@ -210,7 +210,7 @@ class MenuCommandsTest : public QObject {
     QCOMPARE(Pane(form), "new other");
     world.ClickDay(today);
     QCOMPARE(Pane(form), "new today");
-    QCOMPARE(form.ListView1->CellText(0, 1) + "|" + form.ListView1->CellText(1, 1), monthRows);
+    QCOMPARE(Widget(form.ListView1).CellText(0, 1) + "|" + Widget(form.ListView1).CellText(1, 1), monthRows);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "WindowWorld.h"
 
+#include <QMenuBar>
 #include <QTest>
 
 #include <fstream>
@@ -71,14 +72,19 @@ QString WindowWorld::DateLabel(int day) const {
 }
 
 bool WindowWorld::ShowAndActivate() {
-  form_->show();
-  form_->activateWindow();
-  return QTest::qWaitForWindowActive(form_.get());
+  form_->Show();
+  return QTest::qWaitForWindowActive(&Widget(*form_));
 }
 
 void WindowWorld::ClickDay(int day) {
-  ostrel::TCalendar& calendar = *form_->Calendar1;
+  ostrel::qt::TCalendar& calendar = Widget(form_->Calendar1);
   const ostrel::MonthGrid grid(calendar.Year(), calendar.Month());
   const QPoint cell = calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).center();
   QTest::mouseClick(&calendar, Qt::LeftButton, {}, cell);
+}
+
+void Trigger(TForm1& form, const ostrel::TMenuItem* item) {
+  for (int index = 0; index < form.MainMenu1->Count(); ++index) {
+    if (&form.MainMenu1->Items(index) == item) Widget(form).menuBar()->actions().at(index)->trigger();
+  }
 }

@@ -10,6 +10,10 @@
 #include <string_view>
 
 #include "Unit1.h"
+#include "controls/qt/Bridge.h"
+#include "controls/qt/Calendar.h"
+#include "controls/qt/ListView.h"
+#include "controls/qt/Memo.h"
 #include "tests/controls/ErrorRecorder.h"
 
 // One run of Ostrel on a world of its own: a settings hive under a fresh XDG_CONFIG_HOME, a data folder
@@ -67,3 +71,15 @@ inline const std::string kPlaceholder = "No appointment !!!!";
 
 // Bytes read straight from a file; empty when it cannot be read.
 QByteArray FileBytes(const std::filesystem::path& file);
+
+// The Qt widgets behind the window, where the tests look and type as a user would.
+inline ostrel::qt::TForm& Widget(TForm1& form) { return ostrel::qt::WindowOf(form); }
+inline ostrel::qt::TCalendar& Widget(ostrel::TCalendar* control) {
+  return ostrel::qt::WidgetOf<ostrel::qt::TCalendar>(*control);
+}
+inline ostrel::qt::TMemo& Widget(ostrel::TMemo* control) { return ostrel::qt::WidgetOf<ostrel::qt::TMemo>(*control); }
+inline ostrel::qt::TListView& Widget(ostrel::TListView* control) {
+  return ostrel::qt::WidgetOf<ostrel::qt::TListView>(*control);
+}
+// Chooses the command on the window's menu bar, as a click on it does.
+void Trigger(TForm1& form, const ostrel::TMenuItem* item);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <QString>
+#include <string>
 
 namespace ostrel {
 
 // Modal information box centred on the screen: the caption, the information icon, the text and one "OK" that
-// Enter and Esc both press.
-void InformationBox(const QString& caption, const QString& text);
+// Enter and Esc both press. Caption and text are bytes.
+void InformationBox(const std::string& caption, const std::string& text);
 
 // Modal confirmation box centred on the screen: caption "Confirm", the question icon, the text, "&Yes" (Enter)
 // and "&No" (Esc). True only when Yes was pressed.
-bool ConfirmationBox(const QString& text);
+bool ConfirmationBox(const std::string& text);
 
 }  // namespace ostrel

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+#include "controls/Control.h"
+
+namespace ostrel {
+
+// The month calendar: a header row of the locale's abbreviated day names and six week rows from Sunday. It
+// holds today's local date from its creation on and offers no way to another month; the user moves the selected
+// day with the mouse (taken on release) and the arrow keys, Home, End, Page Up and Page Down.
+class TCalendar : public TControl {
+ public:
+  explicit TCalendar(TForm& owner);
+
+  int Day() const;
+  int Month() const;
+  int Year() const;
+
+  // Raised, under the guard, exactly when the selected day changes to another day.
+  std::function<void()> OnChange;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "controls/Control.h"
+#include "controls/Menus.h"
+
+namespace ostrel {
+
+// The platform's form: a main window with a menu bar, whose client area (below the menu bar) holds controls at
+// fixed places. Its events run under the application's guard.
+class TForm {
+ public:
+  // The toolkit's window behind the form, defined by each back-end.
+  class Native;
+
+  TForm();
+  virtual ~TForm();
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  // Raised once per run: when the window has been shown and first becomes the active window.
+  std::function<void()> OnActivate;
+  // Raised whenever the client size is set or changes.
+  std::function<void()> OnResize;
+  // Raised when the user closes the window. The close goes on even when the handler fails.
+  std::function<void()> OnClose;
+
+  int ClientWidth() const;
+  int ClientHeight() const;
+  // Sizes the window so that its client area is width x height.
+  void SetClientSize(int width, int height);
+
+  // 0 normal, 1 minimized, 2 maximized. A minimized window reports the state it will be restored to, unless it
+  // has never been active (started minimized and never restored).
+  int WindowState() const;
+
+  // The caption as bytes.
+  void SetCaption(std::string_view bytes);
+
+  TMainMenu* Menu() { return &menu_; }
+  // A command on the menu bar; onClick runs under the guard.
+  TMenuItem* AddMenuBarItem(std::string caption, std::function<void()> onClick);
+
+  // Shows the window as the program's start asks (normal, maximized or minimized) and makes it the active one.
+  void Show();
+
+  Native& GetNative() const { return *native_; }
+
+ private:
+  friend class TControl;
+
+  TMainMenu menu_;
+  std::unique_ptr<Native> native_;
+  // Freed before the window they sit on.
+  std::vector<std::unique_ptr<TControl>> controls_;
+};
+
+}  // namespace ostrel

@@ -1,0 +1,97 @@
+#include "controls/TextDecoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+namespace ostrel {
+namespace {
+
+constexpr std::array<char16_t, 32> kWindows1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
+};
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+int SequenceLength(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xF0) return 4;
+  return lead >= 0xE0 ? 3 : 2;
+}
+
+// Well-formed UTF-8 to UTF-16, stopping before maxUnits would be passed.
+std::u16string DecodeUtf8(std::string_view bytes, std::size_t maxUnits) {
+  std::u16string text;
+  text.reserve(std::min(bytes.size(), maxUnits));
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    const int length = SequenceLength(*p);
+    std::uint32_t code = length == 1 ? *p : *p & (0x7F >> length);
+    for (int i = 1; i < length; ++i) code = (code << 6) | (p[i] & 0x3F);
+    p += length;
+    if (code < 0x10000) {
+      if (text.size() >= maxUnits) break;
+      text.push_back(static_cast<char16_t>(code));
+    } else {
+      if (text.size() + 2 > maxUnits) break;
+      code -= 0x10000;
+      text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+      text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+  const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+  const auto* end = p + bytes.size();
+  while (p < end) {
+    const unsigned char lead = *p;
+    if (lead < 0x80) {
+      ++p;
+      continue;
+    }
+    int length = 0;
+    std::uint32_t code = 0;
+    std::uint32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2, code = lead & 0x1F, minimum = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3, code = lead & 0x0F, minimum = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4, code = lead & 0x07, minimum = 0x10000;
+    } else {
+      return false;
+    }
+    if (end - p < length) return false;
+    for (int i = 1; i < length; ++i) {
+      if (!IsContinuation(p[i])) return false;
+      code = (code << 6) | (p[i] & 0x3F);
+    }
+    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    p += length;
+  }
+  return true;
+}
+
+void DecodeWindows1252(std::string_view bytes, char16_t* out) {
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    *out++ = (byte >= 0x80 && byte <= 0x9F) ? kWindows1252High[byte - 0x80] : char16_t{byte};
+  }
+}
+
+std::u16string DecodeToUtf16(std::string_view bytes, std::size_t maxUnits) {
+  if (IsValidUtf8(bytes)) return DecodeUtf8(bytes, maxUnits);
+  std::u16string text(std::min(bytes.size(), maxUnits), u'\0');
+  DecodeWindows1252(bytes.substr(0, text.size()), text.data());
+  return text;
+}
+
+}  // namespace ostrel

@@ -1,0 +1,108 @@
+#include "controls/qt/Bridge.h"
+
+#include "controls/Calendar.h"
+#include "controls/ListView.h"
+#include "controls/Memo.h"
+#include "controls/qt/Calendar.h"
+#include "controls/qt/ListView.h"
+#include "controls/qt/Memo.h"
+#include "controls/qt/TextCodec.h"
+
+namespace ostrel {
+namespace {
+
+// The classic 8-point sans of the Windows desktop. Elsewhere that family does not exist, and asking for it costs
+// a font substitution at every start only to land on the desktop's own sans, which stands in at the same height.
+QFont DesignFont() {
+  QFont font;
+#ifdef Q_OS_WIN
+  font.setFamily(QStringLiteral("MS Sans Serif"));
+#endif
+  font.setPixelSize(11);
+  return font;
+}
+
+QWidget* ClientAreaOf(TForm& form) { return qt::WindowOf(form).ClientArea(); }
+
+}  // namespace
+
+// The whole program in the design font, so that no control lays itself out in another font first.
+TForm::Native::Native() {
+  QApplication::setFont(DesignFont());
+  window = std::make_unique<qt::TForm>();
+}
+
+TForm::TForm() : native_(std::make_unique<Native>()) {
+  qt::TForm& window = *native_->window;
+  window.OnActivate = [this] { if (OnActivate) OnActivate(); };
+  window.OnResize = [this] { if (OnResize) OnResize(); };
+  window.OnClose = [this] { if (OnClose) OnClose(); };
+}
+
+TForm::~TForm() = default;
+
+int TForm::ClientWidth() const { return native_->window->ClientWidth(); }
+int TForm::ClientHeight() const { return native_->window->ClientHeight(); }
+void TForm::SetClientSize(int width, int height) { native_->window->SetClientSize(width, height); }
+int TForm::WindowState() const { return native_->window->WindowState(); }
+void TForm::SetCaption(std::string_view bytes) { native_->window->SetCaption(bytes); }
+
+TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onClick) {
+  TMenuItem& item = menu_.Add(std::move(caption), std::move(onClick));
+  native_->window->AddMenuBarItem(DecodeText(item.Caption()), [&item] { item.Click(); });
+  return &item;
+}
+
+void TForm::Show() {
+  native_->window->show();
+  // Without a window manager nothing else would give the new window the focus.
+  native_->window->activateWindow();
+}
+
+TControl::TControl(TForm& owner, std::unique_ptr<Native> native) : native_(std::move(native)) {
+  owner.controls_.emplace_back(this);
+}
+
+TControl::~TControl() = default;
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+  native_->Widget().setGeometry(left, top, width, height);
+}
+void TControl::SetSize(int width, int height) { native_->Widget().resize(width, height); }
+int TControl::Left() const { return native_->Widget().x(); }
+int TControl::Top() const { return native_->Widget().y(); }
+int TControl::Width() const { return native_->Widget().width(); }
+int TControl::Height() const { return native_->Widget().height(); }
+void TControl::SetFocus() { native_->Widget().setFocus(); }
+
+TCalendar::TCalendar(TForm& owner)
+    : TControl(owner, std::make_unique<Native>(new qt::TCalendar(ClientAreaOf(owner)))) {
+  qt::WidgetOf<qt::TCalendar>(*this).OnChange = [this] { if (OnChange) OnChange(); };
+}
+int TCalendar::Day() const { return qt::WidgetOf<qt::TCalendar>(*this).Day(); }
+int TCalendar::Month() const { return qt::WidgetOf<qt::TCalendar>(*this).Month(); }
+int TCalendar::Year() const { return qt::WidgetOf<qt::TCalendar>(*this).Year(); }
+
+TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<Native>(new qt::TMemo(ClientAreaOf(owner)))) {}
+void TMemo::SetText(std::string_view bytes) { qt::WidgetOf<qt::TMemo>(*this).SetText(bytes); }
+std::string TMemo::Text() const { return qt::WidgetOf<qt::TMemo>(*this).Text(); }
+
+namespace {
+qt::TListView& List(const TListView& list) { return qt::WidgetOf<qt::TListView>(list); }
+}  // namespace
+
+TListView::TListView(TForm& owner)
+    : TControl(owner, std::make_unique<Native>(new qt::TListView(ClientAreaOf(owner)))) {}
+void TListView::BeginUpdate() { List(*this).BeginUpdate(); }
+void TListView::Clear() { List(*this).Clear(); }
+void TListView::AddRow(std::string caption, std::vector<std::string> subItems) {
+  List(*this).AddRow(std::move(caption), std::move(subItems));
+}
+void TListView::EndUpdate() { List(*this).EndUpdate(); }
+void TListView::SetColumnWidth(int column, int width) { List(*this).SetColumnWidth(column, width); }
+int TListView::ColumnWidth(int column) const { return List(*this).ColumnWidth(column); }
+int TListView::RowCount() const { return List(*this).RowCount(); }
+const std::string& TListView::Caption(int row) const { return List(*this).Caption(row); }
+const std::vector<std::string>& TListView::SubItems(int row) const { return List(*this).SubItems(row); }
+
+}  // namespace ostrel

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QApplication>
+#include <QWidget>
+
+#include <memory>
+
+#include "controls/Application.h"
+#include "controls/Control.h"
+#include "controls/Form.h"
+#include "controls/qt/Form.h"
+
+namespace ostrel {
+
+// A control's Qt widget; the control owns it, and its form frees the controls before its own window.
+class TControl::Native {
+ public:
+  explicit Native(QWidget* widget) : widget_(widget) {}
+  virtual ~Native() { delete widget_; }
+  QWidget& Widget() const { return *widget_; }
+
+ private:
+  QWidget* widget_;
+};
+
+class TForm::Native {
+ public:
+  Native();
+  std::unique_ptr<qt::TForm> window;
+};
+
+class TApplication::Native {
+ public:
+  // Null when the application joined a QApplication made by someone else.
+  std::unique_ptr<QApplication> application;
+};
+
+namespace qt {
+
+// The Qt widgets behind the toolkit-neutral controls, for Qt-only code and tests.
+template <class Widget>
+Widget& WidgetOf(const ostrel::TControl& control) {
+  return static_cast<Widget&>(control.GetNative().Widget());
+}
+inline TForm& WindowOf(const ostrel::TForm& form) { return *form.GetNative().window; }
+
+}  // namespace qt
+}  // namespace ostrel

@@ -1,0 +1,165 @@
+// The rules of the controls that need no toolkit: written once, run on every back-end.
+
+#include <gtest/gtest.h>
+
+#include <new>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "controls/ErrorText.h"
+#include "controls/MonthGrid.h"
+#include "controls/TextDecoding.h"
+
+namespace ostrel {
+namespace {
+
+struct MonthCase {
+  int year;
+  int month;
+  int daysInMonth;
+  int columnOfThe1st;  // Sunday 0
+};
+
+void PrintTo(const MonthCase& month, std::ostream* out) { *out << month.year << "-" << month.month; }
+
+class MonthGridTest : public ::testing::TestWithParam<MonthCase> {};
+
+TEST_P(MonthGridTest, LaysTheMonthOutInWeekRowsFromSunday) {
+  const MonthCase& month = GetParam();
+  const MonthGrid grid(month.year, month.month);
+  EXPECT_EQ(grid.DaysInMonth(), month.daysInMonth);
+  EXPECT_EQ(grid.WeekRowOf(1), 0);
+  EXPECT_EQ(grid.ColumnOf(1), month.columnOfThe1st);
+  for (int column = 0; column < month.columnOfThe1st; ++column) EXPECT_EQ(grid.DayAt(0, column), 0);
+  for (int day = 1; day <= month.daysInMonth; ++day) {
+    EXPECT_EQ(grid.DayAt(grid.WeekRowOf(day), grid.ColumnOf(day)), day);
+    if (day > 1) EXPECT_EQ((grid.ColumnOf(day - 1) + 1) % MonthGrid::kColumns, grid.ColumnOf(day));
+  }
+  const int afterLast = month.columnOfThe1st + month.daysInMonth;
+  for (int cell = afterLast; cell < MonthGrid::kColumns * MonthGrid::kWeekRows; ++cell) {
+    EXPECT_EQ(grid.DayAt(cell / MonthGrid::kColumns, cell % MonthGrid::kColumns), 0);
+  }
+  EXPECT_EQ(grid.DayAt(-1, 0), 0);
+  EXPECT_EQ(grid.DayAt(0, MonthGrid::kColumns), 0);
+}
+
+TEST_P(MonthGridTest, MovesStayInsideTheMonthAndOffBlankCells) {
+  const MonthCase& month = GetParam();
+  const MonthGrid grid(month.year, month.month);
+  const int last = month.daysInMonth;
+  EXPECT_EQ(grid.Step(1, 0, -1), 1);
+  EXPECT_EQ(grid.Step(1, -1, 0), 1);
+  EXPECT_EQ(grid.Step(last, 0, 1), last);
+  EXPECT_EQ(grid.Step(last, 1, 0), last);
+  EXPECT_EQ(grid.Step(10, 1, 0), 17);
+  EXPECT_EQ(grid.Step(10, -1, 0), 3);
+  EXPECT_EQ(grid.FirstInWeekRow(1), 1);
+  EXPECT_EQ(grid.LastInWeekRow(last), last);
+  EXPECT_EQ(grid.LastInWeekRow(1), 7 - month.columnOfThe1st);
+  for (int day = 1; day <= last; ++day) {
+    EXPECT_EQ(grid.ColumnOf(grid.TopInColumn(day)), grid.ColumnOf(day));
+    EXPECT_LE(grid.TopInColumn(day), 7);
+    EXPECT_EQ(grid.ColumnOf(grid.BottomInColumn(day)), grid.ColumnOf(day));
+    EXPECT_GT(grid.BottomInColumn(day) + 7, last);
+    EXPECT_EQ(grid.WeekRowOf(grid.FirstInWeekRow(day)), grid.WeekRowOf(day));
+    EXPECT_EQ(grid.WeekRowOf(grid.LastInWeekRow(day)), grid.WeekRowOf(day));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Months, MonthGridTest,
+                         ::testing::Values(MonthCase{2026, 2, 28, 0},   // the 1st on a Sunday, four full rows
+                                           MonthCase{2026, 8, 31, 6},   // the 1st on a Saturday, six rows
+                                           MonthCase{2024, 2, 29, 4},   // a leap February
+                                           MonthCase{2100, 2, 28, 1},   // a century that is no leap year
+                                           MonthCase{2026, 12, 31, 2}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.year) + "_" + std::to_string(info.param.month);
+                         });
+
+struct DecodingCase {
+  const char* name;
+  std::string bytes;
+  std::u16string text;
+};
+
+void PrintTo(const DecodingCase& decoding, std::ostream* out) { *out << decoding.name; }
+
+class TextDecodingTest : public ::testing::TestWithParam<DecodingCase> {};
+
+TEST_P(TextDecodingTest, DecodesUtf8WhereValidElseWindows1252) {
+  const DecodingCase& decoding = GetParam();
+  EXPECT_EQ(DecodeToUtf16(decoding.bytes), decoding.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextDecodingTest,
+    ::testing::Values(
+        DecodingCase{"ascii", "lunch 12:30", u"lunch 12:30"},
+        DecodingCase{"utf8", "caf\xc3\xa9 \xe2\x82\xac", u"caf\u00e9 \u20ac"},
+        DecodingCase{"utf8_four_bytes", "\xf0\x9f\x93\x85", u"\U0001F4C5"},
+        DecodingCase{"latin_byte", "caf\xe9", u"caf\u00e9"},
+        DecodingCase{"windows1252_specials", "\x80\x85\x8a\x93\x94\x99\x9f", u"\u20ac\u2026\u0160\u201c\u201d\u2122\u0178"},
+        DecodingCase{"windows1252_undefined_bytes", "\x81\x8d\x8f\x90\x9d", u"\u0081\u008d\u008f\u0090\u009d"},
+        DecodingCase{"byte_order_marks_kept", "\xef\xbb\xbf\xef\xbb\xbf" "day", u"\uFEFF\uFEFFday"},
+        DecodingCase{"overlong_is_not_utf8", "\xc0\xaf", u"\u00c0\u00af"},
+        DecodingCase{"surrogate_is_not_utf8", "\xed\xa0\x80", u"\u00ed\u00a0\u20ac"},
+        DecodingCase{"past_unicode_is_not_utf8", "\xf4\x90\x80\x80", u"\u00f4\u0090\u20ac\u20ac"},
+        DecodingCase{"truncated_sequence", "ab\xe2\x82", u"ab\u00e2\u201a"},
+        DecodingCase{"one_bad_byte_makes_all_1252", "\xc3\xa9\xe9", u"\u00c3\u00a9\u00e9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
+  EXPECT_EQ(CellText(std::string(5000, 'x')), std::u16string(kShownCellLength, u'x'));
+  EXPECT_EQ(CellText("lunch - gym"), u"lunch - gym");
+  // A bad byte past the cut still decides the encoding of what is shown.
+  EXPECT_EQ(CellText(std::string(2000, '\xe9')), std::u16string(kShownCellLength, u'\u00e9'));
+  const std::string valid = std::string(1023, 'a') + "\xc3\xa9\xc3\xa9";
+  EXPECT_EQ(CellText(valid), std::u16string(1023, u'a') + u"\u00e9");
+  EXPECT_EQ(CellText(valid + "\xff"), std::u16string(1023, u'a') + u"\u00c3");
+  // A character beyond the basic plane is shown whole or not at all.
+  EXPECT_EQ(CellText(std::string(1023, 'a') + "\xf0\x9f\x93\x85"), std::u16string(1023, u'a'));
+}
+
+TEST(ErrorTextTest, AFullStopFollowsCharactersSortingAfterIt) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"Cannot open file /d/05032026.osl", "Cannot open file /d/05032026.osl."},
+      {"code 5", "code 5."},
+      {"/", "/."},
+      {"Done.", "Done."},
+      {"No!", "No!"},
+      {"a -", "a -"},
+      {"a ", "a "},
+      {"caf\xe9", "caf\xe9."},
+      {"", ""},
+  };
+  for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorBoxText(message), shown) << message;
+}
+
+TEST(ErrorTextTest, TheMessageOfWhateverEscapedAHandler) {
+  EXPECT_EQ(MessageOf(std::make_exception_ptr(std::runtime_error("Failed to create key x"))),
+            "Failed to create key x");
+  EXPECT_EQ(MessageOf(std::make_exception_ptr(std::bad_alloc())), "Out of memory");
+  EXPECT_EQ(MessageOf(std::make_exception_ptr(42)), "Unknown error");
+}
+
+TEST(ErrorTextTest, TheTitleIsTheFileNameUpToItsFirstDot) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/usr/bin/ostrel", "ostrel"},
+      {"/opt/Project1.exe", "Project1"},
+      {"/a.b/My.Diary.exe", "My"},
+      {"/x/.ostrel", ""},
+      {"Ostrel", "Ostrel"},
+#ifdef _WIN32
+      {"C:\\Apps\\OSTREL.EXE", "OSTREL"},
+      {"C:\\Apps/x\\Ostrel.exe", "Ostrel"},
+#else
+      {"/x/C:\\Apps\\OSTREL", "C:\\Apps\\OSTREL"},
+#endif
+  };
+  for (const auto& [path, title] : cases) EXPECT_EQ(ExecutableFileTitle(path), title) << path;
+}
+
+}  // namespace
+}  // namespace ostrel
