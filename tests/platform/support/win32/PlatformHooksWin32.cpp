@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/posix/HiveDocument.h"
+#include "platform/regedit/HiveDocument.h"
 
 namespace ostrel::test {
 namespace {

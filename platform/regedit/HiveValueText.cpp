@@ -1,4 +1,4 @@
-#include "platform/posix/HiveValueText.h"
+#include "platform/regedit/HiveValueText.h"
 
 #include <cstdint>
 
