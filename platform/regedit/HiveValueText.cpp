@@ -2,12 +2,15 @@
 
 #include <cstdint>
 
+#include "platform/RegistryCodes.h"
+
 namespace ostrel::hive {
 namespace {
 
-constexpr std::uint32_t kRegSz = 1;
-constexpr std::uint32_t kRegBinary = 3;
-constexpr std::uint32_t kRegDword = 4;
+using regapi::kRegBinary;
+using regapi::kRegDword;
+using regapi::kRegSz;
+
 constexpr std::size_t kLineWidth = 80;
 constexpr std::string_view kIndent = "  ";
 constexpr char kHexDigits[] = "0123456789abcdef";

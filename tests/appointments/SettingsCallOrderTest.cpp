@@ -83,7 +83,7 @@ TEST_F(SettingsCallOrderTest, EachViewReadsTheSettingsOnce) {
 
 TEST_F(SettingsCallOrderTest, FailedDataReadIsReportedAndTheKeyStillClosed) {
   regapi::script.data = "/d\0"s;
-  Answer("QueryValueData Datapath", 1117);
+  Answer("QueryValueData Datapath", regapi::kIoDevice);
   EXPECT_EQ(test::ErrorText([] { ReadDataFolder(); }), "Failed to get data for 'Datapath'");
   EXPECT_EQ(calls().back(), kCloseOpened);
 }
