@@ -1,4 +1,4 @@
-#include "support/PlatformHooks.h"
+#include "tests/support/PlatformHooks.h"
 
 #include <windows.h>
 #include <sddl.h>
