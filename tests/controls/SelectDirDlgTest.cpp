@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "controls/SelectDirDlg.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
 using ostrel::SelectDirectory;

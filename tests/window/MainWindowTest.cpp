@@ -14,7 +14,7 @@
 #include "controls/MonthGrid.h"
 #include "platform/posix/HiveFile.h"
 #include "tests/support/ChildProcess.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
 using ostrel::testing::Press;
