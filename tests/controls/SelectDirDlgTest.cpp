@@ -20,13 +20,16 @@
 #include <vector>
 
 #include "controls/SelectDirDlg.h"
+#include "tests/support/qt/FolderDialogTyping.h"
 #include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
 using ostrel::SelectDirectory;
 using ostrel::TSelectDirDlg;
+using ostrel::testing::AsFolderDialog;
 using ostrel::testing::Press;
 using ostrel::testing::ScriptedModals;
+using ostrel::testing::Type;
 
 namespace {
 
@@ -51,15 +54,7 @@ void Open(TSelectDirDlg& dialog, const QString& name) {
   QTest::keyClick(dialog.DirList, Qt::Key_Return);
 }
 
-void Type(TSelectDirDlg& dialog, const QString& text) {
-  dialog.DirEdit->selectAll();
-  QTest::keyClick(dialog.DirEdit, Qt::Key_Delete);
-  QTest::keyClicks(dialog.DirEdit, text);
-}
-
 std::string Current() { return fs::current_path().string(); }
-
-TSelectDirDlg& AsFolderDialog(QDialog& dialog) { return static_cast<TSelectDirDlg&>(dialog); }
 
 void Touch(const fs::path& file) { std::ofstream(file) << "x"; }
 

@@ -11,28 +11,23 @@
 #include "WindowWorld.h"
 #include "appointments/SettingsStore.h"
 #include "controls/SelectDirDlg.h"
+#include "tests/support/qt/FolderDialogTyping.h"
 #include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
 using ostrel::TSelectDirDlg;
+using ostrel::testing::AsFolderDialog;
 using ostrel::testing::Press;
 using ostrel::testing::ScriptedModals;
+using ostrel::testing::Type;
 
 namespace {
-
-TSelectDirDlg& FolderDialog(QDialog& dialog) { return static_cast<TSelectDirDlg&>(dialog); }
-
-void Type(TSelectDirDlg& dialog, const QString& text) {
-  dialog.DirEdit->selectAll();
-  QTest::keyClick(dialog.DirEdit, Qt::Key_Delete);
-  QTest::keyClicks(dialog.DirEdit, text);
-}
 
 // A step that types into the path box and presses OK.
 ScriptedModals::Step TypeThenOk(const QString& text) {
   return [text](QDialog& dialog) {
-    Type(FolderDialog(dialog), text);
-    FolderDialog(dialog).OKButton->click();
+    Type(AsFolderDialog(dialog), text);
+    AsFolderDialog(dialog).OKButton->click();
   };
 }
 
@@ -104,7 +99,7 @@ class MenuCommandsTest : public QObject {
     const fs::path expectedStart = hiveExists ? world.DataFolder() : fs::current_path();
     std::string started;
     ScriptedModals modals{[&](QDialog& dialog) {
-      TSelectDirDlg& folders = FolderDialog(dialog);
+      TSelectDirDlg& folders = AsFolderDialog(dialog);
       started = folders.ShownFolder();
       const QList<QListWidgetItem*> sub = folders.DirList->findItems("sub", Qt::MatchExactly);
       if (!sub.isEmpty()) {
