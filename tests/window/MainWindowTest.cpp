@@ -12,8 +12,7 @@
 #include "WindowWorld.h"
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
-#include "platform/posix/HiveFile.h"
-#include "tests/support/ChildProcess.h"
+#include "tests/support/PlatformHooks.h"
 #include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
@@ -45,12 +44,6 @@ int SecondWednesday(const ostrel::TCalendar& calendar) {
 }
 
 std::string CannotOpen(const fs::path& file) { return "Cannot open file " + file.string() + "."; }
-
-// Makes the hive read-only for the length of a test, as a hive of another user is.
-struct ReadOnlyHive {
-  ReadOnlyHive() { ostrel::hive::HiveFile::DenyWrites(true); }
-  ~ReadOnlyHive() { ostrel::hive::HiveFile::DenyWrites(false); }
-};
 
 constexpr int kClick = 0;
 constexpr int kBottomOfColumn = 100;  // the last day under the start in the month's grid
@@ -362,7 +355,7 @@ class MainWindowTest : public QObject {
     const QByteArray before = world.HiveText();
     QVERIFY(world.ShowAndActivate());
     world.ForgetErrors();
-    std::optional<ReadOnlyHive> readOnly;
+    std::optional<ostrel::test::ReadOnlySettingsKey> readOnly;
     if (!damaged) readOnly.emplace();
 
     QVERIFY(form.close());

@@ -6,14 +6,16 @@
 #include <iterator>
 
 #include "controls/MonthGrid.h"
+#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
+// A set-up write that fails ends the test: what it checks would otherwise be checked on the wrong files.
 void WriteBytes(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  ostrel::test::WriteBytes(file.string(), std::string(bytes));
 }
 
 }  // namespace
