@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingRegistryApi.h"
-#include "RecordingTargets.h"
 #include "appointments/DayView.h"
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
+#include "tests/appointments/RecordingRegistryApi.h"
+#include "tests/appointments/RecordingTargets.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/TestFiles.h"
 

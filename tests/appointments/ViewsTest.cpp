@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingTargets.h"
 #include "appointments/DayView.h"
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
 #include "platform/FileSystem.h"
 #include "platform/RegistryApi.h"
+#include "tests/appointments/RecordingTargets.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"

@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "tests/support/qt/ErrorRecorder.h"
 #include "controls/Application.h"
+#include "tests/support/qt/ErrorRecorder.h"
 #include "tests/support/qt/ScriptedModals.h"
 
 class ApplicationTest : public QObject {

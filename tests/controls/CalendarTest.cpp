@@ -1,7 +1,7 @@
 #include <QTest>
 
-#include "tests/support/qt/ErrorRecorder.h"
 #include "controls/Calendar.h"
+#include "tests/support/qt/ErrorRecorder.h"
 
 using ostrel::TCalendar;
 

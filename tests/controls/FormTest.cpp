@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "tests/support/qt/ErrorRecorder.h"
 #include "controls/Form.h"
+#include "tests/support/qt/ErrorRecorder.h"
 
 using ostrel::TForm;
 

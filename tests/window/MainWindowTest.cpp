@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
-#include "WindowWorld.h"
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
 #include "tests/support/PlatformHooks.h"
 #include "tests/support/qt/ScriptedModals.h"
+#include "tests/window/WindowWorld.h"
 
 namespace fs = std::filesystem;
 using ostrel::testing::Press;

@@ -8,11 +8,11 @@
 
 #include <fstream>
 
-#include "WindowWorld.h"
 #include "appointments/SettingsStore.h"
 #include "controls/SelectDirDlg.h"
 #include "tests/support/qt/FolderDialogTyping.h"
 #include "tests/support/qt/ScriptedModals.h"
+#include "tests/window/WindowWorld.h"
 
 namespace fs = std::filesystem;
 using ostrel::TSelectDirDlg;

@@ -1,4 +1,4 @@
-#include "WindowWorld.h"
+#include "tests/window/WindowWorld.h"
 
 #include <QTest>
 

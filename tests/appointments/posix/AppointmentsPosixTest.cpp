@@ -4,10 +4,10 @@
 
 #include <filesystem>
 
-#include "../RecordingTargets.h"
 #include "appointments/DayView.h"
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
+#include "tests/appointments/RecordingTargets.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/TestFiles.h"
 
