@@ -50,12 +50,12 @@ class MessageBoxesTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void informationBoxShowsItsTextAndBothKeysCloseIt_data() {
+  void InformationBoxShowsItsTextAndBothKeysCloseIt_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
   }
-  void informationBoxShowsItsTextAndBothKeysCloseIt() {
+  void InformationBoxShowsItsTextAndBothKeysCloseIt() {
     QFETCH(int, key);
     SeenBox seen;
     bool closedByOk = false;
@@ -77,7 +77,7 @@ class MessageBoxesTest : public QObject {
     QVERIFY(closedByOk);
   }
 
-  void confirmationBoxAsksYesOrNo() {
+  void ConfirmationBoxAsksYesOrNo() {
     SeenBox seen;
     ScriptedModals modals{InspectThenKey(seen, Qt::Key_Escape)};
 
@@ -92,7 +92,7 @@ class MessageBoxesTest : public QObject {
     QVERIFY(seen.centred);
   }
 
-  void confirmationBoxIsTrueOnlyForYes_data() {
+  void ConfirmationBoxIsTrueOnlyForYes_data() {
     QTest::addColumn<ScriptedModals::Step>("answer");
     QTest::addColumn<bool>("confirmed");
     QTest::newRow("Enter") << ScriptedModals::Step([](QDialog& dialog) {
@@ -105,7 +105,7 @@ class MessageBoxesTest : public QObject {
     QTest::newRow("No") << Press("&No") << false;
     QTest::newRow("closed unanswered") << ScriptedModals::Step([](QDialog& dialog) { dialog.close(); }) << false;
   }
-  void confirmationBoxIsTrueOnlyForYes() {
+  void ConfirmationBoxIsTrueOnlyForYes() {
     QFETCH(ScriptedModals::Step, answer);
     QFETCH(bool, confirmed);
     ScriptedModals modals{answer};

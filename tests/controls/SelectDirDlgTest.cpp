@@ -136,7 +136,7 @@ class SelectDirDlgTest : public QObject {
     temp_.reset();
   }
 
-  void hasItsFixedLayoutAndTexts() {
+  void HasItsFixedLayoutAndTexts() {
     TSelectDirDlg dialog("");
     dialog.show();
 
@@ -166,7 +166,7 @@ class SelectDirDlgTest : public QObject {
     QVERIFY(dialog.CancelButton->geometry().right() > dialog.width() - 30);
   }
 
-  void startFolder_data() {
+  void StartFolder_data() {
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("shown");
     QTest::newRow("empty: the current folder") << QByteArray("") << QByteArray("");
@@ -176,7 +176,7 @@ class SelectDirDlgTest : public QObject {
     QTest::newRow("missing: falls back") << QByteArray("{root}/missing/deeper") << QByteArray("");
     QTest::newRow("a file: falls back") << QByteArray("alpha/b.txt") << QByteArray("");
   }
-  void startFolder() {
+  void StartFolder() {
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, shown);
     const std::string expected = shown.isEmpty() ? root_ : At(shown.toStdString());
@@ -189,7 +189,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(dialog.Folder(), expected);
   }
 
-  void listsFoldersFromRootThenSortedSubfoldersAndGreyedFiles() {
+  void ListsFoldersFromRootThenSortedSubfoldersAndGreyedFiles() {
     TSelectDirDlg dialog(At("alpha"));
 
     QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "beta", "delta", "Gamma"}));
@@ -198,12 +198,12 @@ class SelectDirDlgTest : public QObject {
     QVERIFY(!dialog.FileList->isEnabled());
   }
 
-  void enteringAFolderMovesTheProcessAndReplacesThePathBox_data() {
+  void EnteringAFolderMovesTheProcessAndReplacesThePathBox_data() {
     QTest::addColumn<bool>("byDoubleClick");
     QTest::newRow("Enter") << false;
     QTest::newRow("double-click") << true;
   }
-  void enteringAFolderMovesTheProcessAndReplacesThePathBox() {
+  void EnteringAFolderMovesTheProcessAndReplacesThePathBox() {
     QFETCH(bool, byDoubleClick);
     TSelectDirDlg dialog(At("alpha"));
     dialog.show();
@@ -233,7 +233,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(dialog.DirEdit->text(), "/");
   }
 
-  void driveBoxListsMountsAndMovesToTheChosenOne() {
+  void DriveBoxListsMountsAndMovesToTheChosenOne() {
     TSelectDirDlg dialog(At("alpha"));
     QVERIFY(QString::fromStdString(root_).startsWith(dialog.DriveCombo->currentText()));
 
@@ -247,14 +247,14 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(Texts(*dialog.DirList).first(), "/");
   }
 
-  void cancelReturnsFalseAndLeavesTheProcessWhereItWent_data() {
+  void CancelReturnsFalseAndLeavesTheProcessWhereItWent_data() {
     QTest::addColumn<ScriptedModals::Step>("cancel");
     QTest::newRow("Cancel") << ScriptedModals::Step(
         [](QDialog& dialog) { AsFolderDialog(dialog).CancelButton->click(); });
     QTest::newRow("Esc") << ScriptedModals::Step([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QTest::newRow("close box") << ScriptedModals::Step([](QDialog& dialog) { dialog.close(); });
   }
-  void cancelReturnsFalseAndLeavesTheProcessWhereItWent() {
+  void CancelReturnsFalseAndLeavesTheProcessWhereItWent() {
     QFETCH(ScriptedModals::Step, cancel);
     ScriptedModals modals{[&](QDialog& dialog) {
       Open(AsFolderDialog(dialog), "alpha");
@@ -270,7 +270,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(Current(), At("alpha"));
   }
 
-  void okOnAnExistingFolderReturnsThePathBoxTextUnasked_data() {
+  void OkOnAnExistingFolderReturnsThePathBoxTextUnasked_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("result");
     QTest::newRow("as shown") << QString() << QByteArray("{root}/alpha");
@@ -278,7 +278,7 @@ class SelectDirDlgTest : public QObject {
     QTest::newRow("trailing slash kept") << "beta/" << QByteArray("beta/");
     QTest::newRow("absolute") << "{root}/alpha/Gamma" << QByteArray("{root}/alpha/Gamma");
   }
-  void okOnAnExistingFolderReturnsThePathBoxTextUnasked() {
+  void OkOnAnExistingFolderReturnsThePathBoxTextUnasked() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, result);
     ScriptedModals modals{[&](QDialog& dialog) {
@@ -294,13 +294,13 @@ class SelectDirDlgTest : public QObject {
   }
 
   // The dialog only asks; creating the folders is the caller's work after OK.
-  void okOnAMissingFolderAsksAndOnlyYesEndsTheDialog_data() {
+  void OkOnAMissingFolderAsksAndOnlyYesEndsTheDialog_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("nested absolute") << "{root}/new/one/two";
     QTest::newRow("nested relative") << "new/one";
     QTest::newRow("empty") << "";
   }
-  void okOnAMissingFolderAsksAndOnlyYesEndsTheDialog() {
+  void OkOnAMissingFolderAsksAndOnlyYesEndsTheDialog() {
     QFETCH(QString, typed);
     typed.replace("{root}", QString::fromStdString(root_));
     QString question;
@@ -330,7 +330,7 @@ class SelectDirDlgTest : public QObject {
     QVERIFY(!fs::exists(At("new")));
   }
 
-  void aNameThatIsNotUtf8IsShownDecodedAndKeepsItsBytes() {
+  void ANameThatIsNotUtf8IsShownDecodedAndKeepsItsBytes() {
     TSelectDirDlg dialog(root_);
     QVERIFY(Texts(*dialog.DirList).contains(QStringLiteral(u"caf\u00E9")));
 
@@ -347,7 +347,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(modals.Captions(), QStringList{"Select Directory"});
   }
 
-  void symbolicLinkLoopsDoNotTrapTheDialog() {
+  void SymbolicLinkLoopsDoNotTrapTheDialog() {
     fs::create_directory_symlink(".", At("alpha/loop"));
     fs::create_directory_symlink("..", At("alpha/up"));
     fs::create_symlink("self", At("alpha/self"));
@@ -363,7 +363,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(Current(), root_);
   }
 
-  void foldersThatCannotBeListedOrEnteredAreHarmless() {
+  void FoldersThatCannotBeListedOrEnteredAreHarmless() {
     fs::create_directories(At("enterOnly/hiddenInside"));
     fs::create_directory(At("sealed"));
     Lock("enterOnly", 0111);
@@ -386,7 +386,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(startedThere.ShownFolder(), root_);
   }
 
-  void foldersRemovedWhileShownAreHarmless() {
+  void FoldersRemovedWhileShownAreHarmless() {
     TSelectDirDlg dialog(At("alpha"));
     fs::remove(At("alpha/beta"));
     Open(dialog, "beta");

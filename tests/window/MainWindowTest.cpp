@@ -56,7 +56,7 @@ class MainWindowTest : public QObject {
  private slots:
   // The clock alone decides the calendar's month: run under a faked clock, this is the place where a 1st that
   // falls on a Saturday is seen from the window.
-  void theCalendarOpensOnTodayWithItsCellSelected() {
+  void TheCalendarOpensOnTodayWithItsCellSelected() {
     const QDate before = QDate::currentDate();
     WindowWorld world;
     const QDate after = QDate::currentDate();
@@ -71,7 +71,7 @@ class MainWindowTest : public QObject {
              calendar.palette().color(QPalette::Active, QPalette::Highlight));
   }
 
-  void theWindowOpensWithItsDesignLayout() {
+  void TheWindowOpensWithItsDesignLayout() {
     WindowWorld world;
     TForm1& form = world.Form();
     QCOMPARE(form.windowTitle(), "Ostrel 2.0");
@@ -94,12 +94,12 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void startUpFillsTheWindowAtTheFirstActivationOnly_data() {
+  void StartUpFillsTheWindowAtTheFirstActivationOnly_data() {
     QTest::addColumn<bool>("todayHasAFile");
     QTest::newRow("today has a day file") << true;
     QTest::newRow("today has none") << false;
   }
-  void startUpFillsTheWindowAtTheFirstActivationOnly() {
+  void StartUpFillsTheWindowAtTheFirstActivationOnly() {
     QFETCH(bool, todayHasAFile);
     WindowWorld world;
     TForm1& form = world.Form();
@@ -148,7 +148,7 @@ class MainWindowTest : public QObject {
 
   // Every way of moving the selection refreshes the day view from the files as they are now, and leaves the
   // month list as start-up built it.
-  void calendarChangesRefreshTheDayViewOnly_data() {
+  void CalendarChangesRefreshTheDayViewOnly_data() {
     QTest::addColumn<int>("key");  // kClick: a click on the next day
     QTest::addColumn<int>("moves");
     QTest::newRow("click") << kClick << 1;
@@ -161,7 +161,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("PageUp") << int(Qt::Key_PageUp) << -7;
     QTest::newRow("PageDown") << int(Qt::Key_PageDown) << kBottomOfColumn;
   }
-  void calendarChangesRefreshTheDayViewOnly() {
+  void CalendarChangesRefreshTheDayViewOnly() {
     QFETCH(int, key);
     QFETCH(int, moves);
     WindowWorld world;
@@ -196,7 +196,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(world.Errors(), QStringList());
   }
 
-  void resizingFollowsTheClientArea_data() {
+  void ResizingFollowsTheClientArea_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("memoWidth");
     QTest::addColumn<QSize>("list");
@@ -205,7 +205,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("larger") << QSize(600, 500) << 400 << QSize(600, 300) << 496;
     QTest::newRow("narrower than the Date column") << QSize(80, 150) << -120 << QSize(80, -50) << -24;
   }
-  void resizingFollowsTheClientArea() {
+  void ResizingFollowsTheClientArea() {
     QFETCH(QSize, client);
     QFETCH(int, memoWidth);
     QFETCH(QSize, list);
@@ -228,7 +228,7 @@ class MainWindowTest : public QObject {
 
   // A damaged hive fails the day view and the month list alike; the window shows both errors and works
   // again once the hive is mended.
-  void aDamagedHiveAtStartUpShowsBothErrorsAndTheWindowGoesOn() {
+  void ADamagedHiveAtStartUpShowsBothErrorsAndTheWindowGoesOn() {
     WindowWorld world;
     TForm1& form = world.Form();
     const int today = form.Calendar1->Day();
@@ -255,7 +255,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(world.Errors().size(), 2);
   }
 
-  void todaysFileHeldByAnotherProgramStillLeavesTheMonthList() {
+  void TodaysFileHeldByAnotherProgramStillLeavesTheMonthList() {
     WindowWorld world;
     TForm1& form = world.Form();
     const int today = form.Calendar1->Day();
@@ -276,12 +276,12 @@ class MainWindowTest : public QObject {
     QCOMPARE(world.Errors(), QStringList({error, error}));
   }
 
-  void aDayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder_data() {
+  void ADayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder_data() {
     QTest::addColumn<bool>("held");
     QTest::newRow("held open by another program") << true;
     QTest::newRow("over the memo's capacity") << false;
   }
-  void aDayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder() {
+  void ADayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder() {
     QFETCH(bool, held);
     WindowWorld world;
     TForm1& form = world.Form();
@@ -311,7 +311,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(world.Errors().size(), 1);
   }
 
-  void closingRecordsTheWindowState_data() {
+  void ClosingRecordsTheWindowState_data() {
     QTest::addColumn<bool>("maximized");
     QTest::addColumn<bool>("hiveExists");
     QTest::addColumn<QByteArray>("recorded");
@@ -319,7 +319,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("maximized") << true << true << QByteArray("dword:00000002");
     QTest::newRow("no hive yet") << false << false << QByteArray("dword:00000000");
   }
-  void closingRecordsTheWindowState() {
+  void ClosingRecordsTheWindowState() {
     QFETCH(bool, maximized);
     QFETCH(bool, hiveExists);
     QFETCH(QByteArray, recorded);
@@ -342,12 +342,12 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void closingGoesOnWhenTheStateCannotBeRecorded_data() {
+  void ClosingGoesOnWhenTheStateCannotBeRecorded_data() {
     QTest::addColumn<bool>("damaged");
     QTest::newRow("damaged hive") << true;
     QTest::newRow("read-only hive") << false;
   }
-  void closingGoesOnWhenTheStateCannotBeRecorded() {
+  void ClosingGoesOnWhenTheStateCannotBeRecorded() {
     QFETCH(bool, damaged);
     WindowWorld world;
     TForm1& form = world.Form();
@@ -370,7 +370,7 @@ class MainWindowTest : public QObject {
 
   // A whole session of looking around writes "Winstate" and nothing else: not a byte of the other settings,
   // not a day file.
-  void aSessionWritesNothingButTheWindowState() {
+  void ASessionWritesNothingButTheWindowState() {
     WindowWorld world;
     TForm1& form = world.Form();
     const int today = form.Calendar1->Day();
