@@ -23,8 +23,6 @@ std::optional<std::uint32_t> FileAge(const std::string& path);
 // it open. Throws EFOpenError "Cannot open file <path>" with path as passed.
 std::string ReadFileNoSharing(const std::string& path);
 
-std::string GetCurrentFolder();
-bool SetCurrentFolder(const std::string& folder);
 bool FolderExists(const std::string& folder);
 // Creates one folder whose parent exists; false when the system refuses.
 bool CreateFolder(const std::string& folder);

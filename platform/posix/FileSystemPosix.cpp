@@ -88,18 +88,6 @@ std::string ReadFileNoSharing(const std::string& path) {
   return content;
 }
 
-std::string GetCurrentFolder() {
-  std::string folder(256, '\0');
-  while (getcwd(folder.data(), folder.size()) == nullptr) {
-    if (errno != ERANGE) return {};
-    folder.resize(folder.size() * 2);
-  }
-  folder.resize(folder.find('\0'));
-  return folder;
-}
-
-bool SetCurrentFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }
-
 bool FolderExists(const std::string& folder) {
   struct stat info;
   return stat(folder.c_str(), &info) == 0 && S_ISDIR(info.st_mode);

@@ -68,26 +68,6 @@ std::string ReadFileNoSharing(const std::string& path) {
   return ReadToEnd(file.get(), path);
 }
 
-std::string GetCurrentFolder() {
-  std::string folder;
-  DWORD needed = GetCurrentDirectoryA(0, nullptr);
-  // The folder may change between the two calls; a larger need means ask again.
-  while (needed > 0) {
-    folder.assign(needed, '\0');
-    const DWORD written = GetCurrentDirectoryA(needed, folder.data());
-    if (written < needed) {
-      folder.resize(written);
-      return folder;
-    }
-    needed = written;
-  }
-  return {};
-}
-
-bool SetCurrentFolder(const std::string& folder) {
-  return SetCurrentDirectoryA(folder.c_str()) != 0;
-}
-
 bool FolderExists(const std::string& folder) {
   const DWORD attributes = GetFileAttributesA(folder.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);

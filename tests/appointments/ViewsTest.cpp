@@ -119,12 +119,10 @@ TEST_F(ViewsTest, ListRefusingARowStillEndsTheRebuild) {
 TEST(ViewsWithoutAKeyTest, DayFilesAreLookedUpInTheCurrentFolder) {
   const test::ConfigHomeScope configHome;
   const test::TempFolder folder;
-  const std::string previous = GetCurrentFolder();
-  ASSERT_TRUE(SetCurrentFolder(folder.path().string()));
+  const test::CurrentFolderScope here(folder.path());
   test::WriteBytes("05032026.osl", "here");
   test::RecordingDayView view;
   ReadDay(view, 5, 3, 2026);
-  ASSERT_TRUE(SetCurrentFolder(previous));
   EXPECT_EQ(view.log.back(), "pane here");
 }
 

@@ -120,18 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Edges, DosRangeTest,
                            return "at" + TimeText(info.param, true);
                          });
 
-TEST_F(FileSystemTest, CurrentFolderCanBeSetAndRead) {
-  const std::string previous = GetCurrentFolder();
-  ASSERT_TRUE(SetCurrentFolder(temp_.path().string()));
-  EXPECT_TRUE(std::filesystem::equivalent(GetCurrentFolder(), temp_.path()));
+TEST_F(FileSystemTest, RelativePathsAreTakenFromTheCurrentFolder) {
+  const test::CurrentFolderScope here(temp_.path());
   test::WriteBytes("here.osl", "here");
   EXPECT_TRUE(FileAge(Path("here.osl")).has_value());
   EXPECT_TRUE(FileAge("here.osl").has_value());
   EXPECT_EQ(ReadFileNoSharing("here.osl"), "here");
-  EXPECT_FALSE(SetCurrentFolder(Path("missing")));
-  EXPECT_TRUE(std::filesystem::equivalent(GetCurrentFolder(), temp_.path()));
-  ASSERT_TRUE(SetCurrentFolder(previous));
-  EXPECT_EQ(GetCurrentFolder(), previous);
 }
 
 // The top of the folder tree: a drive's root on Windows, the root on Linux.

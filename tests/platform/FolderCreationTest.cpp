@@ -73,12 +73,9 @@ class ForceDirectoriesClimbTest : public testing::TestWithParam<ClimbCase> {};
 TEST_P(ForceDirectoriesClimbTest, StopsWhereTheTreeEnds) {
   const ClimbCase& c = GetParam();
   const test::TempFolder temp;
-  const std::string previous = GetCurrentFolder();
-  ASSERT_TRUE(SetCurrentFolder(temp.path().string()));
+  const test::CurrentFolderScope here(temp.path());
   ASSERT_TRUE(CreateFolder("existing"));
-  const std::string error = test::ErrorText([&] { ForceDirectories(Native(c.path)); });
-  ASSERT_TRUE(SetCurrentFolder(previous));
-  EXPECT_EQ(error, c.error);
+  EXPECT_EQ(test::ErrorText([&] { ForceDirectories(Native(c.path)); }), c.error);
   EXPECT_EQ(FoldersBelow(temp.path()), c.folders);
 }
 

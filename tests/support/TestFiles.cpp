@@ -51,6 +51,16 @@ ConfigHomeScope::~ConfigHomeScope() {
 
 std::string ConfigHomeScope::HivePath() const { return folder_ / "ostrel/HKEY_CURRENT_USER.reg"; }
 
+CurrentFolderScope::CurrentFolderScope(const std::filesystem::path& folder)
+    : previous_(std::filesystem::current_path()) {
+  std::filesystem::current_path(folder);
+}
+
+CurrentFolderScope::~CurrentFolderScope() {
+  std::error_code ignored;  // a destructor must not throw; the next test's own scope starts afresh
+  std::filesystem::current_path(previous_, ignored);
+}
+
 std::string Join(const std::string& folder, const std::string& name) { return folder + PathDelim + name; }
 
 void WriteBytes(const std::string& path, const std::string& bytes) {

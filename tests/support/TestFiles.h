@@ -42,6 +42,19 @@ class ConfigHomeScope {
   CurrentUserScope currentUser_;
 };
 
+// Makes folder the process's current folder for the scope, and then puts the previous one back, also when
+// the test fails half-way.
+class CurrentFolderScope {
+ public:
+  explicit CurrentFolderScope(const std::filesystem::path& folder);
+  ~CurrentFolderScope();
+  CurrentFolderScope(const CurrentFolderScope&) = delete;
+  CurrentFolderScope& operator=(const CurrentFolderScope&) = delete;
+
+ private:
+  std::filesystem::path previous_;
+};
+
 // folder, the system's path delimiter, name.
 std::string Join(const std::string& folder, const std::string& name);
 void WriteBytes(const std::string& path, const std::string& bytes);

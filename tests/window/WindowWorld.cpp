@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "controls/MonthGrid.h"
-#include "tests/support/TestFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -28,19 +27,16 @@ QByteArray FileBytes(const fs::path& file) {
 WindowWorld::WindowWorld()
     : root_(fs::canonical(temp_.path().toStdString())),
       data_(root_ / "data"),
-      savedCurrent_(fs::current_path()),
+      current_(root_),
       savedConfigHome_(qgetenv("XDG_CONFIG_HOME")),
       hadConfigHome_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root_ / "config").string()));
   fs::create_directories(data_);
-  // Without a settings key day files are looked up in the current folder: make that one of the world's.
-  fs::current_path(root_);
   form_ = std::make_unique<TForm1>();
 }
 
 WindowWorld::~WindowWorld() {
   form_.reset();
-  fs::current_path(savedCurrent_);
   if (hadConfigHome_) {
     qputenv("XDG_CONFIG_HOME", savedConfigHome_);
   } else {
