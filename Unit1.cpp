@@ -93,13 +93,13 @@ void TForm1::ReadMonth(int Month, int Year) {
 }
 
 // The month overview does not depend on today's file, so a failed day view does not keep it empty; both
-// errors are shown once the window is filled.
+// errors are shown once the window is filled, each as the guard shows what escapes a handler.
 void TForm1::FormActivate() {
   const std::exception_ptr dayError =
       ErrorOf([this] { ReadDay(Calendar1->Day(), Calendar1->Month(), Calendar1->Year()); });
   const std::exception_ptr monthError = ErrorOf([this] { ReadMonth(Calendar1->Month(), Calendar1->Year()); });
   for (const std::exception_ptr& error : {dayError, monthError}) {
-    if (error) ostrel::Application()->ShowException(error);
+    if (error) ostrel::Guard([&error] { std::rethrow_exception(error); });
   }
 }
 

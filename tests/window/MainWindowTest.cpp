@@ -12,6 +12,7 @@
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
 #include "tests/support/PlatformHooks.h"
+#include "tests/support/TestFiles.h"
 #include "tests/support/qt/ScriptedModals.h"
 #include "tests/window/WindowWorld.h"
 
@@ -340,6 +341,18 @@ class MainWindowTest : public QObject {
       QVERIFY2(world.HiveText().contains("\"Winstate\"=" + recorded), world.HiveText());
       QVERIFY(!world.HiveText().contains("Datapath"));
     }
+  }
+
+  // A program that drives the window with no application object (as the start-up bench does) meets the errors
+  // of filling it on standard error, as the guard shows them there, and goes on.
+  void FillingErrorsWithNoApplicationObjectAreNotFatal() {
+    const ostrel::test::ConfigHomeScope configHome;
+    fs::create_directories(fs::path(configHome.HivePath()).parent_path());
+    ostrel::test::WriteBytes(configHome.HivePath(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\r\n");
+    QVERIFY(ostrel::Application() == nullptr);
+    TForm1 form;
+    form.FormActivate();
+    QCOMPARE(form.ListView1->RowCount(), 0);
   }
 
   void ClosingGoesOnWhenTheStateCannotBeRecorded_data() {
