@@ -32,6 +32,7 @@ class ListViewRebuild : public ostrel::MonthListTarget {
     list_.AddRow(caption, subItems);
   }
   void EndRebuild() override { list_.EndUpdate(); }
+  std::size_t ShownBytes() const override { return ostrel::ListRowsModel::kShownCellBytes; }
 
  private:
   ostrel::TListView& list_;
@@ -132,3 +133,5 @@ void TForm1::Calendar1Change() { ReadDay(Calendar1->Day(), Calendar1->Month(), C
 void TForm1::SetCaption(const std::string& caption) { TForm::SetCaption(caption); }
 
 void TForm1::SetPaneText(const std::string& text) { Memo1->SetText(text); }
+
+std::size_t TForm1::PaneCapacity() const { return ostrel::TMemo::kCapacity; }
