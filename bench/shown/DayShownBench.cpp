@@ -80,9 +80,11 @@ const std::vector<Kind>& Kinds() {
   return kinds;
 }
 
-// One case in this process: the files are made, then only the refresh and the first painted frame are timed.
-int RunCase(const std::string& view, std::size_t kind, int argc, char** argv) {
-  const fs::path root = fs::temp_directory_path() / ("ostrel-shown-" + std::to_string(getpid()));
+// A settings folder and a diary for one case: the day file on the day shown, or on every day of the month.
+fs::path MakeDiary(const std::string& view, std::size_t kind) {
+  char pattern[] = "/tmp/ostrel-shown-XXXXXX";
+  if (mkdtemp(pattern) == nullptr) std::exit(2);
+  const fs::path root = pattern;
   fs::create_directories(root / "diary");
   setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   ostrel::WriteDataFolder((root / "diary").string());
@@ -90,7 +92,12 @@ int RunCase(const std::string& view, std::size_t kind, int argc, char** argv) {
   for (int day = month ? 1 : kDay; day <= (month ? 31 : kDay); ++day) {
     Kinds()[kind].make(ostrel::DayFilePath((root / "diary/").string(), day, kMonth, kYear));
   }
+  return root;
+}
 
+// One case in this process, on a diary made beforehand: only the refresh and the first painted frame are timed.
+int RunCase(const std::string& view, const fs::path& root, int argc, char** argv) {
+  setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
   QApplication qtApplication(argc, argv);
   ostrel::TApplication application;
   TForm1 form;
@@ -98,7 +105,7 @@ int RunCase(const std::string& view, std::size_t kind, int argc, char** argv) {
   QApplication::processEvents();
   const auto start = std::chrono::steady_clock::now();
   try {
-    if (month) {
+    if (view == "month") {
       form.ReadMonth(kMonth, kYear);
     } else {
       form.ReadDay(kDay, kMonth, kYear);
@@ -108,7 +115,6 @@ int RunCase(const std::string& view, std::size_t kind, int argc, char** argv) {
   form.grab();
   const auto took = std::chrono::steady_clock::now() - start;
   std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
-  fs::remove_all(root);
   return 0;
 }
 
@@ -118,13 +124,13 @@ struct Measure {
 };
 
 Measure RunChild(const char* self, const std::string& view, std::size_t kind) {
+  const fs::path root = MakeDiary(view, kind);
   int out[2];
   if (pipe(out) != 0) std::exit(2);
   const pid_t child = fork();
   if (child == 0) {
     dup2(out[1], STDOUT_FILENO);
-    const std::string kindText = std::to_string(kind);
-    execl(self, self, "--case", view.c_str(), kindText.c_str(), static_cast<char*>(nullptr));
+    execl(self, self, "--case", view.c_str(), root.c_str(), static_cast<char*>(nullptr));
     _exit(3);
   }
   close(out[1]);
@@ -134,6 +140,7 @@ Measure RunChild(const char* self, const std::string& view, std::size_t kind) {
   int status = 0;
   rusage usage{};
   wait4(child, &status, 0, &usage);
+  fs::remove_all(root);
   if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
     std::fprintf(stderr, "case %s %zu failed\n", view.c_str(), kind);
     std::exit(1);
@@ -155,10 +162,11 @@ Measure Median(std::vector<Measure> runs) {
 
 int main(int argc, char** argv) {
   if (argc == 4 && std::string_view(argv[1]) == "--case") {
-    return RunCase(argv[2], static_cast<std::size_t>(std::stoul(argv[3])), argc, argv);
+    return RunCase(argv[2], argv[3], argc, argv);
   }
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  setenv("QT_LOGGING_RULES", "qt.qpa.*=false", 1);
   std::printf("%-6s %-24s %10s %8s %10s %8s\n", "view", "day file", "ms", "x floor", "peak MiB", "x floor");
   for (const std::string view : {"day", "month"}) {
     Measure floor{};
