@@ -7,9 +7,9 @@
 #include <optional>
 #include <string>
 
-#include "platform/posix/HiveDocument.h"
 #include "platform/posix/Ownership.h"
 #include "platform/posix/UniqueFd.h"
+#include "platform/regedit/HiveDocument.h"
 
 namespace ostrel::hive {
 

@@ -5,9 +5,9 @@
 
 #include <stdexcept>
 
-#include "ErrorRecorder.h"
+#include "tests/support/qt/ErrorRecorder.h"
 #include "controls/Application.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 class ApplicationTest : public QObject {
   Q_OBJECT

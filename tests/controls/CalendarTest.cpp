@@ -1,6 +1,6 @@
 #include <QTest>
 
-#include "ErrorRecorder.h"
+#include "tests/support/qt/ErrorRecorder.h"
 #include "controls/Calendar.h"
 
 using ostrel::TCalendar;

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-#include "ErrorRecorder.h"
+#include "tests/support/qt/ErrorRecorder.h"
 #include "controls/Form.h"
 
 using ostrel::TForm;

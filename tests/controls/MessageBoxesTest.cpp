@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "controls/MessageBoxes.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 using ostrel::testing::Press;
 using ostrel::testing::ScriptedModals;

@@ -25,7 +25,7 @@
 
 #include "controls/MountPoints.h"
 #include "controls/SelectDirDlg.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
 using ostrel::SelectDirectory;

@@ -13,8 +13,8 @@
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
 #include "platform/posix/HiveFile.h"
-#include "support/ChildProcess.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
 using ostrel::testing::Press;

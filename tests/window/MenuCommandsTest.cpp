@@ -11,7 +11,7 @@
 #include "WindowWorld.h"
 #include "appointments/SettingsStore.h"
 #include "controls/SelectDirDlg.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
 using ostrel::TSelectDirDlg;

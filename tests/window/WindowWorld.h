@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "Unit1.h"
-#include "tests/controls/ErrorRecorder.h"
+#include "tests/support/qt/ErrorRecorder.h"
 
 // One run of Ostrel on a world of its own: a settings hive under a fresh XDG_CONFIG_HOME, a data folder
 // beside it, the error display replaced by a recorder, and the main window, created but not yet shown.
