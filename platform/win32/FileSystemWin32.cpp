@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <string_view>
 
 #include "platform/Errors.h"
 
@@ -31,10 +32,10 @@ std::string ReadTextUpTo(HANDLE file, std::size_t limit, const std::string& path
     DWORD got = 0;
     const DWORD wanted = static_cast<DWORD>(std::min(sizeof chunk, limit - text.size()));
     if (!ReadFile(file, chunk, wanted, &got, nullptr)) throw EFOpenError("Cannot open file " + path);
-    const char* const end = chunk + got;
-    const char* const nul = std::find(chunk, end, '\0');
-    text.append(chunk, nul);
-    if (got == 0 || nul != end) break;
+    const std::string_view read(chunk, got);
+    const std::size_t nul = read.find('\0');
+    text += read.substr(0, nul);
+    if (got == 0 || nul != std::string_view::npos) break;
   }
   return text;
 }
