@@ -5,6 +5,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <sys/file.h>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +16,7 @@
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
 #include "platform/posix/HiveFile.h"
+#include "platform/posix/UniqueFd.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/qt/ScriptedModals.h"
 
@@ -350,27 +354,37 @@ class MainWindowTest : public QObject {
   }
 
   void closingGoesOnWhenTheStateCannotBeRecorded_data() {
-    QTest::addColumn<bool>("damaged");
-    QTest::newRow("damaged hive") << true;
-    QTest::newRow("read-only hive") << false;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("damaged hive") << "damaged";
+    QTest::newRow("read-only hive") << "read-only";
+    QTest::newRow("lock held by another program") << "lock held";
   }
   void closingGoesOnWhenTheStateCannotBeRecorded() {
-    QFETCH(bool, damaged);
+    QFETCH(QString, fault);
     WindowWorld world;
     TForm1& form = world.Form();
-    world.WriteHive(damaged ? "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\r\n" : "REGEDIT4\r\n\r\n" + kSettingsSection);
+    const bool damaged = fault == "damaged";
+    world.WriteHive(damaged ? "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\r\n"
+                            : "REGEDIT4\r\n\r\n" + kSettingsSection);
     const QByteArray before = world.HiveText();
     QVERIFY(world.ShowAndActivate());
     world.ForgetErrors();
     std::optional<ReadOnlyHive> readOnly;
-    if (!damaged) readOnly.emplace();
+    if (fault == "read-only") readOnly.emplace();
+    const std::string lockPath = world.HivePath().string() + ".lock";
+    // Its own open file of the lock, which flock counts as another holder.
+    const ostrel::UniqueFd lock(fault == "lock held" ? open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)
+                                                    : -1);
+    if (lock.get() >= 0) QCOMPARE(flock(lock.get(), LOCK_EX), 0);
 
     QVERIFY(form.close());
 
     QVERIFY(!form.isVisible());
     QCOMPARE(world.Errors().size(), 1);
+    const QString lockHeld = "Settings lock file " + QString::fromStdString(lockPath) + " is held by another program.";
     const QString expected = damaged ? "Damaged settings file " + QString::fromStdString(world.HivePath().string())
-                                     : "Failed to create key \\Software\\Quillmoor\\Ostrel.";
+                             : fault == "read-only" ? QString("Failed to create key \\Software\\Quillmoor\\Ostrel.")
+                                                    : lockHeld;
     QVERIFY2(world.Errors().first().startsWith(expected), qPrintable(world.Errors().first()));
     QCOMPARE(world.HiveText(), before);
   }
