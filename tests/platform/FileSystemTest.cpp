@@ -62,7 +62,7 @@ TEST_F(FileSystemTest, ReadGivesEveryByteAsItIs) {
 TEST_F(FileSystemTest, ReadStopsAtTheFirstNulAndAtTheLimit) {
   std::string large(300000, 'x');
   test::WriteBytes(Path("large"), large);
-  test::WriteBytes(Path("nul"), "lunch\r\n\0gym"s);
+  test::WriteBytes(Path("stops"), "lunch\r\n\0gym"s);
   test::WriteBytes(Path("zeros"), std::string(100000, '\0'));
   large[250000] = '\0';
   test::WriteBytes(Path("late-nul"), large);
@@ -73,14 +73,14 @@ TEST_F(FileSystemTest, ReadStopsAtTheFirstNulAndAtTheLimit) {
   };
   for (const Case c : {Case{"large", 0, 0}, Case{"large", 1, 1}, Case{"large", 200001, 200001},
                        Case{"large", 300000, 300000}, Case{"late-nul", kNoLimit, 250000},
-                       Case{"late-nul", 250001, 250000}, Case{"late-nul", 1000, 1000}, Case{"nul", kNoLimit, 7},
-                       Case{"nul", 3, 3}, Case{"zeros", kNoLimit, 0}}) {
+                       Case{"late-nul", 250001, 250000}, Case{"late-nul", 1000, 1000}, Case{"stops", kNoLimit, 7},
+                       Case{"stops", 3, 3}, Case{"zeros", kNoLimit, 0}}) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.limit));
     const std::string text = ReadTextNoSharing(Path(c.name), c.limit);
     EXPECT_EQ(text.size(), c.size);
     EXPECT_EQ(text.find('\0'), std::string::npos);
   }
-  EXPECT_EQ(ReadTextNoSharing(Path("nul"), kNoLimit), "lunch\r\n");
+  EXPECT_EQ(ReadTextNoSharing(Path("stops"), kNoLimit), "lunch\r\n");
 }
 
 TEST_F(FileSystemTest, ReadFailureNamesThePathAsPassed) {
