@@ -9,6 +9,7 @@
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
 #include "controls/Application.h"
+#include "controls/ErrorMessage.h"
 #include "controls/MessageBoxes.h"
 #include "controls/SelectDirDlg.h"
 #include "platform/FolderCreation.h"
@@ -93,13 +94,15 @@ void TForm1::ReadMonth(int Month, int Year) {
 }
 
 // The month overview does not depend on today's file, so a failed day view does not keep it empty; both
-// errors are shown once the window is filled.
+// errors are shown once the window is filled. One cause (a damaged settings file, today's file held open) fails
+// both alike, and is told once.
 void TForm1::FormActivate() {
   const std::exception_ptr dayError =
       ErrorOf([this] { ReadDay(Calendar1->Day(), Calendar1->Month(), Calendar1->Year()); });
   const std::exception_ptr monthError = ErrorOf([this] { ReadMonth(Calendar1->Month(), Calendar1->Year()); });
-  for (const std::exception_ptr& error : {dayError, monthError}) {
-    if (error) ostrel::Application()->ShowException(error);
+  if (dayError) ostrel::Application()->ShowException(dayError);
+  if (monthError && (!dayError || ostrel::ErrorMessage(monthError) != ostrel::ErrorMessage(dayError))) {
+    ostrel::Application()->ShowException(monthError);
   }
 }
 
