@@ -1,6 +1,8 @@
 #include "controls/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,10 +19,20 @@ namespace {
 
 TApplication* running = nullptr;
 
+// The toolkit's own texts (the standard buttons Yes, No, OK and Cancel, a text box's edit menu) in the user's
+// language, as the system draws them for every program. Ostrel's own texts are never translated.
+void LoadPlatformTexts(QTranslator& translator) {
+  if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator);
+  }
+}
+
 }  // namespace
 
 TApplication::TApplication() : title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
   RegisterResources();
+  LoadPlatformTexts(platformTexts_);
   QApplication::setWindowIcon(MainIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
   running = this;
