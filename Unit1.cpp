@@ -9,6 +9,7 @@
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
 #include "controls/Application.h"
+#include "controls/DesktopFont.h"
 #include "controls/ErrorMessage.h"
 #include "controls/MessageBoxes.h"
 #include "controls/SelectDirDlg.h"
@@ -63,7 +64,7 @@ QFont DesignFont() {
 TForm1::TForm1(QWidget* parent) : TForm(parent) {
   Form1 = this;
   // The whole program in the design font, so that no control lays itself out in another font first.
-  QApplication::setFont(DesignFont());
+  QApplication::setFont(ostrel::FollowLargeDesktopText(DesignFont()));
   SetCaption("Ostrel 2.0");
 
   MainMenu1 = menuBar();

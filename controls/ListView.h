@@ -25,7 +25,9 @@ class TListView : public QTableView {
   void AddRow(std::string caption, std::vector<std::string> subItems);
   void EndUpdate();
 
-  // Widths are taken as given; a negative width shows the column with no width and reads back as given.
+  // Widths are taken as given; a negative width shows the column with no width and reads back as given. Only
+  // where the font is too large for a caption does the "Date" column show wider, and the next one narrower by as
+  // much, so captions stay whole and the list keeps its width.
   void SetColumnWidth(int column, int width);
   int ColumnWidth(int column) const { return columnWidths_.at(static_cast<std::size_t>(column)); }
 
@@ -44,6 +46,8 @@ class TListView : public QTableView {
 
  private:
   void FitRowHeightToFont();
+  void ShowColumnWidths();
+  int WidestCaption() const;
   void ShowSelection(bool shown);
 
   ListRowsModel model_;

@@ -1,7 +1,9 @@
 // The main window as a user meets it: start-up, the calendar, the layout, errors and closing.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
 
@@ -15,6 +17,7 @@
 #include "platform/posix/HiveFile.h"
 #include "support/ChildProcess.h"
 #include "tests/controls/ScriptedModals.h"
+#include "tests/controls/WholeText.h"
 
 namespace fs = std::filesystem;
 using ostrel::testing::Press;
@@ -99,6 +102,42 @@ class MainWindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
     }
+  }
+
+  // A desktop set to large text reaches the window, whose day names shorten and whose dates stay whole; at the
+  // usual desktop sizes the design font stands.
+  void aLargeDesktopFontKeepsDayNamesAndDatesWhole_data() {
+    QTest::addColumn<int>("desktopPoints");
+    QTest::newRow("usual desktop") << 9;
+    QTest::newRow("large text") << 13;
+  }
+  void aLargeDesktopFontKeepsDayNamesAndDatesWhole() {
+    QFETCH(int, desktopPoints);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont desktop = before;
+    desktop.setPointSize(desktopPoints);
+    QApplication::setFont(desktop);
+    WindowWorld world;
+    TForm1& form = world.Form();
+    world.WriteSettings();
+    for (int day : {1, 10, 28}) world.WriteDayFile(day, "lunch");
+    QVERIFY(world.ShowAndActivate());
+
+    const int shownPixels = QFontInfo(form.Calendar1->font()).pixelSize();
+    QCOMPARE(shownPixels, desktopPoints == 9 ? 11 : QFontInfo(desktop).pixelSize());
+    for (int column = 0; column < 7; ++column) {
+      const QString name = form.Calendar1->DayName(column);
+      QVERIFY2(form.Calendar1->fontMetrics().horizontalAdvance(name) <= form.Calendar1->CellRect(0, column).width(),
+               qPrintable(name));
+    }
+    QCOMPARE(form.ListView1->RowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+      QVERIFY2(ShowsWhole(*form.ListView1, form.ListView1->model()->index(row, 0)),
+               qPrintable(form.ListView1->CellText(row, 0)));
+    }
+    QCOMPARE(form.Calendar1->geometry(), QRect(0, 0, 200, 200));
+    QCOMPARE(form.ListView1->geometry(), QRect(0, 200, 400, 200));
   }
 
   void startUpFillsTheWindowAtTheFirstActivationOnly_data() {
