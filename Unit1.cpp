@@ -75,10 +75,13 @@ TForm1::TForm1(QWidget* parent) : TForm(parent) {
   Calendar1 = new ostrel::TCalendar(ClientArea());
   Calendar1->setGeometry(0, 0, kPaneSize, kPaneSize);
   Calendar1->OnChange = [this] { Calendar1Change(); };
+  Calendar1->SetAccessibleName("Calendar");
   Memo1 = new ostrel::TMemo(ClientArea());
   Memo1->setGeometry(kPaneSize, 0, kPaneSize, kPaneSize);
+  Memo1->SetAccessibleName("Appointments of the day");
   ListView1 = new ostrel::TListView(ClientArea());
   ListView1->setGeometry(0, kPaneSize, 2 * kPaneSize, kPaneSize);
+  ListView1->SetAccessibleName("Appointments of the month");
 
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "controls/Application.h"
+#include "controls/CalendarAccessible.h"
+#include "controls/TextCodec.h"
 
 namespace ostrel {
 namespace {
@@ -48,6 +50,7 @@ TCalendar::TCalendar(QDate date, QWidget* parent)
       grid_(date.year(), date.month()),
       dayNameForms_(DayNameFormsFromSunday()),
       dayNames_(dayNameForms_.front()) {
+  InstallCalendarAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -164,7 +167,10 @@ void TCalendar::Select(int day) {
   if (day == day_) return;
   day_ = day;
   update();
+  AnnounceSelectedDay(*this);
   Guard(OnChange);
 }
+
+void TCalendar::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
 
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "controls/MonthGrid.h"
@@ -24,6 +25,7 @@ class TCalendar : public QWidget {
   int Day() const { return day_; }
   int Month() const { return month_; }
   int Year() const { return year_; }
+  const MonthGrid& Grid() const { return grid_; }
 
   // Raised, under the guard, exactly when the selected day changes to another day.
   std::function<void()> OnChange;
@@ -35,6 +37,9 @@ class TCalendar : public QWidget {
   QString DayName(int column) const { return dayNames_.at(column); }
 
   QSize sizeHint() const override;
+
+  // The name a screen reader gives the control.
+  void SetAccessibleName(std::string_view name);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "controls/TextCodec.h"
+
 namespace ostrel {
 TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
   setModel(&model_);
@@ -117,5 +119,7 @@ void TListView::ShowSelection(bool shown) {
 
 // Rows as tight as a native report list instead of the style's roomier default.
 void TListView::FitRowHeightToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
+
+void TListView::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
 
 }  // namespace ostrel

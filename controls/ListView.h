@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/ListRowsModel.h"
@@ -38,6 +39,9 @@ class TListView : public QTableView {
   }
   // The text a cell shows.
   QString CellText(int row, int column) const;
+
+  // The name a screen reader gives the control.
+  void SetAccessibleName(std::string_view name);
 
  protected:
   void changeEvent(QEvent* event) override;
