@@ -98,9 +98,7 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
     }
     return nullptr;
   }
-  QAccessibleInterface* focusChild() const override {
-    return Calendar().hasFocus() ? Day(Calendar().Day()) : nullptr;
-  }
+  QAccessibleInterface* focusChild() const override { return Calendar().hasFocus() ? Day(Calendar().Day()) : nullptr; }
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }

@@ -302,17 +302,17 @@ class MainWindowTest : public QObject {
 
   // Each start-up refresh that fails is told, but the same text only once.
   void startUpShowsEachDifferentErrorOnce_data() {
-    QTest::addColumn<QByteArray>("hive");           // empty: the world's own settings
-    QTest::addColumn<bool>("todayOverCapacity");    // today's file too large for the pane
-    QTest::addColumn<bool>("otherDayHeld");         // another day's file held open by another program
+    QTest::addColumn<QByteArray>("hive");         // empty: the world's own settings
+    QTest::addColumn<bool>("todayOverCapacity");  // today's file too large for the pane
+    QTest::addColumn<bool>("otherDayHeld");       // another day's file held open by another program
     QTest::addColumn<QStringList>("errorsStarting");
     QTest::newRow("a \"Datapath\" of the wrong type")
         << QByteArray::fromStdString("REGEDIT4\r\n\r\n" + kSettingsSection + "\"Datapath\"=dword:00000001\r\n")
         << false << false << QStringList{"Invalid data type for 'Datapath'"};
     QTest::newRow("today's file too large, another day held")
         << QByteArray() << true << true << QStringList{"Text exceeds memo capacity.", "Cannot open file "};
-    QTest::newRow("today's file too large only") << QByteArray() << true << false
-                                                 << QStringList{"Text exceeds memo capacity."};
+    QTest::newRow("today's file too large only")
+        << QByteArray() << true << false << QStringList{"Text exceeds memo capacity."};
   }
   void startUpShowsEachDifferentErrorOnce() {
     QFETCH(QByteArray, hive);
