@@ -18,8 +18,6 @@
 namespace ostrel::hive {
 namespace {
 
-constexpr long kDiskFull = 112;
-constexpr long kIoDevice = 1117;
 constexpr mode_t kNewFileMode = 0600;
 constexpr mode_t kNewFolderMode = 0700;
 constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
@@ -35,8 +33,8 @@ long RegistryError(int error) {
     case EPERM:
     case EROFS: return regapi::kAccessDenied;
     case ENOSPC:
-    case EDQUOT: return kDiskFull;
-    default: return kIoDevice;
+    case EDQUOT: return regapi::kDiskFull;
+    default: return regapi::kIoDevice;
   }
 }
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/posix/HiveDocument.h"
+#include "platform/regedit/HiveDocument.h"
 
 namespace ostrel::hive {
 

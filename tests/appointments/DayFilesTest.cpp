@@ -3,8 +3,8 @@
 #include "appointments/DayFiles.h"
 #include "appointments/SettingsStore.h"
 #include "platform/FileSystem.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

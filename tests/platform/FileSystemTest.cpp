@@ -4,9 +4,9 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
-#include "support/ErrorText.h"
-#include "support/PlatformHooks.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/PlatformHooks.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

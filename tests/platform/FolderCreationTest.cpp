@@ -6,8 +6,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/FolderCreation.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

@@ -15,7 +15,7 @@
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
 #include "platform/posix/HiveFile.h"
-#include "support/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/controls/ScriptedModals.h"
 #include "tests/controls/WholeText.h"
 

@@ -8,8 +8,8 @@
 #include "appointments/DayView.h"
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

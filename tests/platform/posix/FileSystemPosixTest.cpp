@@ -13,9 +13,9 @@
 #include "platform/posix/ReadToEnd.h"
 #include "platform/posix/UniqueFd.h"
 #include "platform/posix/WildcardMatch.h"
-#include "support/ChildProcess.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

@@ -20,9 +20,9 @@
 
 #include "platform/Registry.h"
 #include "platform/posix/HiveWriteSteps.h"
-#include "support/ChildProcess.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "platform/Registry.h"
 #include "platform/posix/HiveFile.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

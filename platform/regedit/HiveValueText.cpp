@@ -1,13 +1,16 @@
-#include "platform/posix/HiveValueText.h"
+#include "platform/regedit/HiveValueText.h"
 
 #include <cstdint>
+
+#include "platform/RegistryCodes.h"
 
 namespace ostrel::hive {
 namespace {
 
-constexpr std::uint32_t kRegSz = 1;
-constexpr std::uint32_t kRegBinary = 3;
-constexpr std::uint32_t kRegDword = 4;
+using regapi::kRegBinary;
+using regapi::kRegDword;
+using regapi::kRegSz;
+
 constexpr std::size_t kLineWidth = 80;
 constexpr std::string_view kIndent = "  ";
 constexpr char kHexDigits[] = "0123456789abcdef";

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/posix/HiveDocument.h"
+#include "platform/regedit/HiveDocument.h"
 
 namespace ostrel::hive {
 

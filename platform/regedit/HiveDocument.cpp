@@ -1,9 +1,9 @@
-#include "platform/posix/HiveDocument.h"
+#include "platform/regedit/HiveDocument.h"
 
 #include <algorithm>
 #include <unordered_set>
 
-#include "platform/posix/HiveValueText.h"
+#include "platform/regedit/HiveValueText.h"
 
 namespace ostrel::hive {
 namespace {

@@ -1,4 +1,4 @@
-#include "support/PlatformHooks.h"
+#include "tests/support/PlatformHooks.h"
 
 #include <ctime>
 #include <fcntl.h>
@@ -6,7 +6,7 @@
 #include <sys/stat.h>
 
 #include "platform/posix/HiveFile.h"
-#include "support/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel::test {
 

@@ -2,7 +2,7 @@
 
 // Another process for tests that need one (POSIX only).
 
-#include "support/PlatformHooks.h"  // FileHolder, a child process here
+#include "tests/support/PlatformHooks.h"  // FileHolder, a child process here
 
 namespace ostrel::test {
 

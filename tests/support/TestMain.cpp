@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "support/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

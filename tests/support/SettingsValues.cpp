@@ -1,4 +1,4 @@
-#include "support/SettingsValues.h"
+#include "tests/support/SettingsValues.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/posix/HiveDocument.h"
-#include "platform/posix/HiveValueText.h"
+#include "platform/regedit/HiveDocument.h"
+#include "platform/regedit/HiveValueText.h"
 
 namespace ostrel::hive {
 namespace {

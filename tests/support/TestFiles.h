@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "support/PlatformHooks.h"
+#include "tests/support/PlatformHooks.h"
 
 namespace ostrel::test {
 

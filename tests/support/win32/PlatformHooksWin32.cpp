@@ -1,4 +1,4 @@
-#include "support/PlatformHooks.h"
+#include "tests/support/PlatformHooks.h"
 
 #include <windows.h>
 #include <sddl.h>
@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/posix/HiveDocument.h"
+#include "platform/regedit/HiveDocument.h"
 
 namespace ostrel::test {
 namespace {

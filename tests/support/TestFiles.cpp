@@ -1,4 +1,4 @@
-#include "support/TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <atomic>
 #include <cstdlib>
