@@ -87,4 +87,6 @@ std::string TMemo::Text() const {
   return EncodeText(text);
 }
 
+void TMemo::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
+
 }  // namespace ostrel

@@ -35,6 +35,9 @@ class TMemo : public QPlainTextEdit {
 
   // The text as it stands (typed changes included), line breaks as CR LF, in UTF-8.
   std::string Text() const;
+
+  // The name a screen reader gives the control.
+  void SetAccessibleName(std::string_view name);
 };
 
 }  // namespace ostrel

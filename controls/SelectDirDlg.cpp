@@ -110,8 +110,8 @@ void TSelectDirDlg::CreateControls() {
   FileList = new QListWidget(this);
   DriveLabel = new QLabel(QStringLiteral("D&rives:"), this);
   DriveCombo = new QComboBox(this);
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  OKButton = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
+  CancelButton = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
 
   DirLabel->setBuddy(DirEdit);
   DirListLabel->setBuddy(DirList);
