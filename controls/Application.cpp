@@ -1,12 +1,13 @@
 #include "controls/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
-#include <new>
-#include <stdexcept>
 
+#include "controls/ErrorMessage.h"
 #include "controls/MainIcon.h"
 #include "controls/TextCodec.h"
 
@@ -18,19 +19,12 @@ namespace {
 
 TApplication* running = nullptr;
 
-constexpr const char* kUnknownError = "Unknown error";
-constexpr const char* kOutOfMemory = "Out of memory";
-
-std::string MessageOf(std::exception_ptr error) {
-  try {
-    std::rethrow_exception(error);
-  } catch (const std::bad_alloc&) {
-    // A day file larger than memory can hold, most likely; the library's own text means nothing to a user.
-    return kOutOfMemory;
-  } catch (const std::exception& e) {
-    return e.what();
-  } catch (...) {
-    return kUnknownError;
+// The toolkit's own texts (the standard buttons Yes, No, OK and Cancel, a text box's edit menu) in the user's
+// language, as the system draws them for every program. Ostrel's own texts are never translated.
+void LoadPlatformTexts(QTranslator& translator) {
+  if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator);
   }
 }
 
@@ -38,6 +32,7 @@ std::string MessageOf(std::exception_ptr error) {
 
 TApplication::TApplication() : title_(ApplicationTitle(QCoreApplication::applicationFilePath())) {
   RegisterResources();
+  LoadPlatformTexts(platformTexts_);
   QApplication::setWindowIcon(MainIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
   running = this;
@@ -51,7 +46,7 @@ void TApplication::SetErrorDisplay(ErrorDisplay* display) { display_ = display ?
 
 void TApplication::ShowException(std::exception_ptr error) {
   try {
-    display_->ShowError(title_, DecodeText(ErrorBoxText(MessageOf(error))));
+    display_->ShowError(title_, DecodeText(ErrorBoxText(ErrorMessage(error))));
   } catch (...) {
     // The display itself failed (out of memory, most likely): nothing is left to show it with.
     std::fputs("Ostrel: an error could not be shown\n", stderr);
@@ -82,7 +77,7 @@ void Guard(const std::function<void()>& handler) {
       running->ShowException(std::current_exception());
     } else {
       try {
-        std::fprintf(stderr, "Ostrel: %s\n", ErrorBoxText(MessageOf(std::current_exception())).c_str());
+        std::fprintf(stderr, "Ostrel: %s\n", ErrorBoxText(ErrorMessage(std::current_exception())).c_str());
       } catch (...) {  // out of memory for the text: nothing more to be done
       }
     }

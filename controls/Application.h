@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QTranslator>
 
 #include <exception>
 #include <functional>
@@ -9,8 +10,9 @@
 
 namespace ostrel {
 
-// The application object: the program's title, its icon, and the error display behind the guard that every
-// event handler runs under. Create it after the QApplication; one exists at a time.
+// The application object: the program's title, its icon, the platform's own texts in the user's language, and
+// the error display behind the guard that every event handler runs under. Create it after the QApplication; one
+// exists at a time.
 class TApplication {
  public:
   TApplication();
@@ -32,6 +34,7 @@ class TApplication {
 
  private:
   QString title_;
+  QTranslator platformTexts_;
   MessageBoxErrorDisplay messageBox_;
   ErrorDisplay* display_ = &messageBox_;
 };

@@ -5,11 +5,7 @@
 namespace ostrel {
 namespace {
 
-// A cell shows this many characters at most, as a native list fills its cells from a buffer of its own: the
-// view shortens the text again at every repaint, and a day file of megabytes would freeze the window.
-constexpr qsizetype kShownCellLength = 1024;
-
-QString CellText(const std::string& bytes) { return DecodeText(bytes).left(kShownCellLength); }
+QString CellText(const std::string& bytes) { return DecodeText(bytes).left(ListRowsModel::kShownCellLength); }
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,13 @@ struct ListRow {
 // sub-items are held, not shown. Changes are made between BeginReset and EndReset, which tell the view once.
 class ListRowsModel : public QAbstractTableModel {
  public:
+  // A cell shows this many characters (UTF-16 units) at most, as a native list fills its cells from a buffer of
+  // its own: the view shortens the text again at every repaint, and a day file of megabytes would freeze the window.
+  static constexpr qsizetype kShownCellLength = 1024;
+  // The bytes that can fill a cell: a unit takes at most three bytes of UTF-8, a line break shows as three, and a
+  // character cut at the end takes up to three more.
+  static constexpr std::size_t kShownCellBytes = 3 * kShownCellLength + 3;
+
   using QAbstractTableModel::QAbstractTableModel;
 
   void BeginReset();

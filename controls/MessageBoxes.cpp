@@ -26,9 +26,10 @@ class CentredMessageBox : public QMessageBox {
 
 }  // namespace
 
+// The buttons are the platform's standard ones, so they speak the user's language.
 void InformationBox(const QString& caption, const QString& text) {
   CentredMessageBox box(QMessageBox::Information, caption, text);
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   RunModal(box);
@@ -36,12 +37,17 @@ void InformationBox(const QString& caption, const QString& text) {
 
 bool ConfirmationBox(const QString& text) {
   CentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), text);
-  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(QMessageBox::Yes);
+  QPushButton* no = box.addButton(QMessageBox::No);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   RunModal(box);
   return box.clickedButton() == yes;
+}
+
+QString StandardButtonText(QDialogButtonBox::StandardButton button) {
+  QDialogButtonBox box;
+  return box.addButton(button)->text();
 }
 
 }  // namespace ostrel

@@ -8,17 +8,22 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/MountPoints.h"
 #include "controls/SelectDirDlg.h"
 #include "tests/support/qt/FolderDialogTyping.h"
 #include "tests/support/qt/ScriptedModals.h"
@@ -30,6 +35,36 @@ using ostrel::testing::AsFolderDialog;
 using ostrel::testing::Press;
 using ostrel::testing::ScriptedModals;
 using ostrel::testing::Type;
+
+// Every question to a file system about its size, counted: one dead network or FUSE mount never answers it, so
+// the dialog must not ask. Defined here, these take the place of the C library's for the whole test program.
+namespace {
+int fileSystemQueries = 0;
+
+template <typename Function>
+Function* Real(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+extern "C" {
+int statvfs(const char* path, struct statvfs* info) {
+  ++fileSystemQueries;
+  return Real<int(const char*, struct statvfs*)>("statvfs")(path, info);
+}
+int statvfs64(const char* path, struct statvfs64* info) {
+  ++fileSystemQueries;
+  return Real<int(const char*, struct statvfs64*)>("statvfs64")(path, info);
+}
+int statfs(const char* path, struct statfs* info) {
+  ++fileSystemQueries;
+  return Real<int(const char*, struct statfs*)>("statfs")(path, info);
+}
+int statfs64(const char* path, struct statfs64* info) {
+  ++fileSystemQueries;
+  return Real<int(const char*, struct statfs64*)>("statfs64")(path, info);
+}
+}
 
 namespace {
 
@@ -245,6 +280,34 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(Current(), std::string("/"));
     QCOMPARE(dialog.DirEdit->text(), "/");
     QCOMPARE(Texts(*dialog.DirList).first(), "/");
+  }
+
+  // The drive box comes from the mount table alone: opening the dialog asks no file system anything.
+  void DriveBoxListsTheMountTableWithoutAskingAnyFileSystem() {
+    fileSystemQueries = 0;
+    TSelectDirDlg dialog(At("alpha"));
+    QCOMPARE(fileSystemQueries, 0);
+    std::vector<std::string> expected = ostrel::MountPoints();
+    if (!std::binary_search(expected.begin(), expected.end(), "/")) expected.insert(expected.begin(), "/");
+    QStringList shown;
+    for (int i = 0; i < dialog.DriveCombo->count(); ++i) shown << dialog.DriveCombo->itemText(i);
+    QStringList listed;
+    for (const std::string& point : expected) listed << QString::fromStdString(point);
+    QCOMPARE(shown, listed);
+  }
+
+  void MountTableIsReadAsWritten() {
+    const std::string table = At("mounts");
+    std::ofstream(table) << "/dev/sda1 / ext4 rw 0 0\n"
+                            "proc /proc proc rw,nosuid 0 0\n"
+                            "server:/export /mnt/dead\\040nfs nfs4 rw 0 0\n"
+                            "ann@host:/ /home/ann/remote fuse.sshfs rw 0 0\n"
+                            "tmpfs /tmp tmpfs rw 0 0\n"
+                            "/dev/sda1 / ext4 rw 0 0\n"
+                            "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n";
+    QCOMPARE(ostrel::MountPoints(table.c_str()),
+             (std::vector<std::string>{"/", "/home/ann/remote", "/mnt/dead nfs", "/tmp"}));
+    QCOMPARE(ostrel::MountPoints(At("no-table").c_str()), std::vector<std::string>());
   }
 
   void CancelReturnsFalseAndLeavesTheProcessWhereItWent_data() {

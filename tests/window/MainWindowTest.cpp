@@ -1,9 +1,14 @@
 // The main window as a user meets it: start-up, the calendar, the layout, errors and closing.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <map>
 #include <optional>
@@ -11,9 +16,11 @@
 
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
+#include "platform/posix/UniqueFd.h"
 #include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/qt/ScriptedModals.h"
+#include "tests/support/qt/WholeText.h"
 #include "tests/window/WindowWorld.h"
 
 namespace fs = std::filesystem;
@@ -93,6 +100,42 @@ class MainWindowTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
     }
+  }
+
+  // A desktop set to large text reaches the window, whose day names shorten and whose dates stay whole; at the
+  // usual desktop sizes the design font stands.
+  void ALargeDesktopFontKeepsDayNamesAndDatesWhole_data() {
+    QTest::addColumn<int>("desktopPoints");
+    QTest::newRow("usual desktop") << 9;
+    QTest::newRow("large text") << 13;
+  }
+  void ALargeDesktopFontKeepsDayNamesAndDatesWhole() {
+    QFETCH(int, desktopPoints);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont desktop = before;
+    desktop.setPointSize(desktopPoints);
+    QApplication::setFont(desktop);
+    WindowWorld world;
+    TForm1& form = world.Form();
+    world.WriteSettings();
+    for (int day : {1, 10, 28}) world.WriteDayFile(day, "lunch");
+    QVERIFY(world.ShowAndActivate());
+
+    const int shownPixels = QFontInfo(form.Calendar1->font()).pixelSize();
+    QCOMPARE(shownPixels, desktopPoints == 9 ? 11 : QFontInfo(desktop).pixelSize());
+    for (int column = 0; column < 7; ++column) {
+      const QString name = form.Calendar1->DayName(column);
+      QVERIFY2(form.Calendar1->fontMetrics().horizontalAdvance(name) <= form.Calendar1->CellRect(0, column).width(),
+               qPrintable(name));
+    }
+    QCOMPARE(form.ListView1->RowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+      QVERIFY2(ShowsWhole(*form.ListView1, form.ListView1->model()->index(row, 0)),
+               qPrintable(form.ListView1->CellText(row, 0)));
+    }
+    QCOMPARE(form.Calendar1->geometry(), QRect(0, 0, 200, 200));
+    QCOMPARE(form.ListView1->geometry(), QRect(0, 200, 400, 200));
   }
 
   void StartUpFillsTheWindowAtTheFirstActivationOnly_data() {
@@ -227,9 +270,9 @@ class MainWindowTest : public QObject {
     QCOMPARE(form.ListView1->ColumnWidth(1), appointmentWidth);
   }
 
-  // A damaged hive fails the day view and the month list alike; the window shows both errors and works
-  // again once the hive is mended.
-  void ADamagedHiveAtStartUpShowsBothErrorsAndTheWindowGoesOn() {
+  // A damaged hive fails the day view and the month list alike; the window tells it once and works again once
+  // the hive is mended.
+  void ADamagedHiveAtStartUpShowsItsErrorOnceAndTheWindowGoesOn() {
     WindowWorld world;
     TForm1& form = world.Form();
     const int today = form.Calendar1->Day();
@@ -239,11 +282,10 @@ class MainWindowTest : public QObject {
 
     QVERIFY(world.ShowAndActivate());
 
-    QCOMPARE(world.Errors().size(), 2);
+    QCOMPARE(world.Errors().size(), 1);
     QVERIFY2(world.Errors().first().startsWith(
                  QString::fromStdString("Damaged settings file " + world.HivePath().string() + ", line 4")),
              qPrintable(world.Errors().first()));
-    QCOMPARE(world.Errors().last(), world.Errors().first());
     QCOMPARE(Caption(form), "Ostrel 2.0");
     QCOMPARE(Pane(form), "");
     QCOMPARE(form.ListView1->RowCount(), 0);
@@ -253,7 +295,47 @@ class MainWindowTest : public QObject {
     world.ClickDay(other);
     QCOMPARE(Caption(form), "Ostrel " + world.DateLabel(other));
     QCOMPARE(Pane(form), "found");
-    QCOMPARE(world.Errors().size(), 2);
+    QCOMPARE(world.Errors().size(), 1);
+  }
+
+  // Each start-up refresh that fails is told, but the same text only once.
+  void StartUpShowsEachDifferentErrorOnce_data() {
+    QTest::addColumn<QByteArray>("hive");         // empty: the world's own settings
+    QTest::addColumn<bool>("todayOverCapacity");  // today's file too large for the pane
+    QTest::addColumn<bool>("otherDayHeld");       // another day's file held open by another program
+    QTest::addColumn<QStringList>("errorsStarting");
+    QTest::newRow("a \"Datapath\" of the wrong type")
+        << QByteArray::fromStdString("REGEDIT4\r\n\r\n" + kSettingsSection + "\"Datapath\"=dword:00000001\r\n")
+        << false << false << QStringList{"Invalid data type for 'Datapath'"};
+    QTest::newRow("today's file too large, another day held")
+        << QByteArray() << true << true << QStringList{"Text exceeds memo capacity.", "Cannot open file "};
+    QTest::newRow("today's file too large only")
+        << QByteArray() << true << false << QStringList{"Text exceeds memo capacity."};
+  }
+  void StartUpShowsEachDifferentErrorOnce() {
+    QFETCH(QByteArray, hive);
+    QFETCH(bool, todayOverCapacity);
+    QFETCH(bool, otherDayHeld);
+    QFETCH(QStringList, errorsStarting);
+    WindowWorld world;
+    const int today = world.Form().Calendar1->Day();
+    const int other = today == 15 ? 16 : 15;
+    if (hive.isEmpty()) {
+      world.WriteSettings();
+    } else {
+      world.WriteHive(hive.toStdString());
+    }
+    if (todayOverCapacity) world.WriteDayFile(today, std::string(ostrel::TMemo::kCapacity + 1, 'x'));
+    world.WriteDayFile(other, "held");
+    std::optional<ostrel::test::FileHolder> holder;
+    if (otherDayHeld) holder.emplace(world.DayFile(other).string(), false);
+
+    QVERIFY(world.ShowAndActivate());
+
+    QCOMPARE(world.Errors().size(), errorsStarting.size());
+    for (qsizetype i = 0; i < errorsStarting.size(); ++i) {
+      QVERIFY2(world.Errors().at(i).startsWith(errorsStarting.at(i)), qPrintable(world.Errors().at(i)));
+    }
   }
 
   void TodaysFileHeldByAnotherProgramStillLeavesTheMonthList() {
@@ -273,8 +355,7 @@ class MainWindowTest : public QObject {
     QStringList rows{world.DateLabel(today) + " | ", world.DateLabel(other) + " | free"};
     if (other < today) rows.swapItemsAt(0, 1);
     QCOMPARE(Rows(*form.ListView1), rows);
-    const QString error = QString::fromStdString(CannotOpen(world.DayFile(today)));
-    QCOMPARE(world.Errors(), QStringList({error, error}));
+    QCOMPARE(world.Errors(), QStringList(QString::fromStdString(CannotOpen(world.DayFile(today)))));
   }
 
   void ADayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder_data() {
@@ -356,27 +437,37 @@ class MainWindowTest : public QObject {
   }
 
   void ClosingGoesOnWhenTheStateCannotBeRecorded_data() {
-    QTest::addColumn<bool>("damaged");
-    QTest::newRow("damaged hive") << true;
-    QTest::newRow("read-only hive") << false;
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("damaged hive") << "damaged";
+    QTest::newRow("read-only hive") << "read-only";
+    QTest::newRow("lock held by another program") << "lock held";
   }
   void ClosingGoesOnWhenTheStateCannotBeRecorded() {
-    QFETCH(bool, damaged);
+    QFETCH(QString, fault);
     WindowWorld world;
     TForm1& form = world.Form();
-    world.WriteHive(damaged ? "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\r\n" : "REGEDIT4\r\n\r\n" + kSettingsSection);
+    const bool damaged = fault == "damaged";
+    world.WriteHive(damaged ? "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\r\n"
+                            : "REGEDIT4\r\n\r\n" + kSettingsSection);
     const QByteArray before = world.HiveText();
     QVERIFY(world.ShowAndActivate());
     world.ForgetErrors();
     std::optional<ostrel::test::ReadOnlySettingsKey> readOnly;
-    if (!damaged) readOnly.emplace();
+    if (fault == "read-only") readOnly.emplace();
+    const std::string lockPath = world.HivePath().string() + ".lock";
+    // Its own open file of the lock, which flock counts as another holder.
+    const ostrel::UniqueFd lock(fault == "lock held" ? open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)
+                                                    : -1);
+    if (lock.get() >= 0) QCOMPARE(flock(lock.get(), LOCK_EX), 0);
 
     QVERIFY(form.close());
 
     QVERIFY(!form.isVisible());
     QCOMPARE(world.Errors().size(), 1);
+    const QString lockHeld = "Settings lock file " + QString::fromStdString(lockPath) + " is held by another program.";
     const QString expected = damaged ? "Damaged settings file " + QString::fromStdString(world.HivePath().string())
-                                     : "Failed to create key \\Software\\Quillmoor\\Ostrel.";
+                             : fault == "read-only" ? QString("Failed to create key \\Software\\Quillmoor\\Ostrel.")
+                                                    : lockHeld;
     QVERIFY2(world.Errors().first().startsWith(expected), qPrintable(world.Errors().first()));
     QCOMPARE(world.HiveText(), before);
   }
