@@ -7,7 +7,7 @@ start_virtual_display() {
   number_file=$(mktemp)
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
   xvfb_pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -s "$number_file" ] && break
     sleep 0.1
   done
@@ -19,7 +19,7 @@ start_virtual_display() {
   rm -f "$number_file"
   openbox --sm-disable >/dev/null 2>&1 &
   openbox_pid=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
     sleep 0.1
   done
