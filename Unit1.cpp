@@ -7,8 +7,10 @@
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
 #include "controls/Application.h"
+#include "controls/ErrorText.h"
 #include "controls/MessageBoxes.h"
 #include "controls/SelectDirDlg.h"
+#include "controls/TextDecoding.h"
 #include "platform/FolderCreation.h"
 
 TForm1* Form1 = nullptr;
@@ -30,6 +32,7 @@ class ListViewRebuild : public ostrel::MonthListTarget {
     list_.AddRow(caption, subItems);
   }
   void EndRebuild() override { list_.EndUpdate(); }
+  std::size_t ShownBytes() const override { return ostrel::kShownCellBytes; }
 
  private:
   ostrel::TListView& list_;
@@ -58,10 +61,13 @@ TForm1::TForm1() {
   Calendar1 = new ostrel::TCalendar(*this);
   Calendar1->SetBounds(0, 0, kPaneSize, kPaneSize);
   Calendar1->OnChange = [this] { Calendar1Change(); };
+  Calendar1->SetAccessibleName("Calendar");
   Memo1 = new ostrel::TMemo(*this);
   Memo1->SetBounds(kPaneSize, 0, kPaneSize, kPaneSize);
+  Memo1->SetAccessibleName("Appointments of the day");
   ListView1 = new ostrel::TListView(*this);
   ListView1->SetBounds(0, kPaneSize, 2 * kPaneSize, kPaneSize);
+  ListView1->SetAccessibleName("Appointments of the month");
 
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
@@ -78,13 +84,18 @@ void TForm1::ReadMonth(int Month, int Year) {
 }
 
 // The month overview does not depend on today's file, so a failed day view does not keep it empty; both
-// errors are shown once the window is filled.
+// errors are shown once the window is filled, each as the guard shows what escapes a handler. One cause (a damaged
+// settings file, today's file held open) fails both alike, and is told once.
 void TForm1::FormActivate() {
   const std::exception_ptr dayError =
       ErrorOf([this] { ReadDay(Calendar1->Day(), Calendar1->Month(), Calendar1->Year()); });
   const std::exception_ptr monthError = ErrorOf([this] { ReadMonth(Calendar1->Month(), Calendar1->Year()); });
-  for (const std::exception_ptr& error : {dayError, monthError}) {
-    if (error) ostrel::Application()->ShowException(error);
+  const auto show = [](const std::exception_ptr& error) {
+    ostrel::Guard([&error] { std::rethrow_exception(error); });
+  };
+  if (dayError) show(dayError);
+  if (monthError && (!dayError || ostrel::MessageOf(monthError) != ostrel::MessageOf(dayError))) {
+    show(monthError);
   }
 }
 
@@ -116,3 +127,5 @@ void TForm1::Calendar1Change() { ReadDay(Calendar1->Day(), Calendar1->Month(), C
 void TForm1::SetCaption(const std::string& caption) { TForm::SetCaption(caption); }
 
 void TForm1::SetPaneText(const std::string& text) { Memo1->SetText(text); }
+
+std::size_t TForm1::PaneCapacity() const { return ostrel::TMemo::kCapacity; }

@@ -35,6 +35,7 @@ class TForm1 : public ostrel::TForm, private ostrel::DayViewTarget {
  private:
   void SetCaption(const std::string& caption) override;
   void SetPaneText(const std::string& text) override;
+  std::size_t PaneCapacity() const override;
 };
 
 // The one main window of the run; set before its controls exist, so every handler can reach it.

@@ -7,6 +7,8 @@
 namespace ostrel {
 namespace {
 
+constexpr std::size_t kWholeFile = std::string::npos;
+
 void AppendTwoDigits(std::string& text, int number) {
   if (number < 10) text += '0';
   text += std::to_string(number);
@@ -32,9 +34,18 @@ std::string DayFilePath(const std::string& prefix, int day, int month, int year)
 
 bool DayFileExists(const std::string& path) { return FileAge(path).has_value(); }
 
-std::vector<std::string> LoadDayFileLines(const std::string& path) { return DayFileLines(ReadFileNoSharing(path)); }
+std::vector<std::string> LoadDayFileLines(const std::string& path) { return LoadDayFileLines(path, kWholeFile); }
 
-std::string LoadDayFileText(const std::string& path) { return DayFilePaneText(ReadFileNoSharing(path)); }
+std::vector<std::string> LoadDayFileLines(const std::string& path, std::size_t limit) {
+  const std::string text = ReadTextNoSharing(path, limit);
+  return DayFileLines(text.size() < limit ? text : WithoutCutCharacter(text));
+}
+
+std::string LoadDayFileText(const std::string& path) { return LoadDayFileText(path, kWholeFile); }
+
+std::string LoadDayFileText(const std::string& path, std::size_t limit) {
+  return DayFilePaneText(ReadTextNoSharing(path, limit));
+}
 
 std::string DateLabel(int day, int month, int year) {
   return std::to_string(day) + "-" + std::to_string(month) + "-" + std::to_string(year);

@@ -11,7 +11,7 @@ void ReadDay(DayViewTarget& view, int day, int month, int year) {
   // Caption and placeholder first, so a day file that cannot be read still shows which day failed.
   view.SetCaption("Ostrel " + label);
   view.SetPaneText("No appointment !!!!");
-  if (DayFileExists(path)) view.SetPaneText(LoadDayFileText(path));
+  if (DayFileExists(path)) view.SetPaneText(LoadDayFileText(path, view.PaneCapacity() + 1));
 }
 
 }  // namespace ostrel

@@ -26,18 +26,19 @@ void JoinIntoFirst(std::vector<std::string>& lines) {
   lines[0] = std::move(joined);
 }
 
-// Lists every day with a day file. A day file that cannot be opened keeps its row, empty, and its
-// error is kept for after the rebuild, so one locked file does not hide the rest of the month.
+// Lists every day with a day file. A day file that cannot be read (held by another program, a read error, out
+// of memory) keeps its row, empty, and its error is kept for after the rebuild, so one bad file does not hide
+// the rest of the month.
 void AppendDays(MonthListTarget& list, const std::string& prefix, int month, int year,
-                std::exception_ptr& firstOpenError) {
+                std::exception_ptr& firstDayError) {
   for (int day = 1; day <= kProbedDays; ++day) {
     const std::string path = DayFilePath(prefix, day, month, year);
     if (!DayFileExists(path)) continue;
     std::vector<std::string> subItems;
     try {
-      subItems = LoadDayFileLines(path);
-    } catch (const EFOpenError&) {
-      if (!firstOpenError) firstOpenError = std::current_exception();
+      subItems = LoadDayFileLines(path, list.ShownBytes());
+    } catch (...) {
+      if (!firstDayError) firstDayError = std::current_exception();
     }
     JoinIntoFirst(subItems);
     list.AppendRow(DateLabel(day, month, year), subItems);
@@ -48,16 +49,16 @@ void AppendDays(MonthListTarget& list, const std::string& prefix, int month, int
 
 void ReadMonth(MonthListTarget& list, int month, int year) {
   const std::string prefix = DataFolderPrefix();
-  std::exception_ptr firstOpenError;
+  std::exception_ptr firstDayError;
   list.BeginRebuild();
   try {
-    AppendDays(list, prefix, month, year, firstOpenError);
+    AppendDays(list, prefix, month, year, firstDayError);
   } catch (...) {
     list.EndRebuild();
     throw;
   }
   list.EndRebuild();
-  if (firstOpenError) std::rethrow_exception(firstOpenError);
+  if (firstDayError) std::rethrow_exception(firstDayError);
 }
 
 }  // namespace ostrel

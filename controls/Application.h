@@ -19,7 +19,8 @@ class ErrorDisplay {
 // program is disabled while it is open.
 ErrorDisplay& SystemErrorDisplay();
 
-// The application object: the program's title, its icon, and the error display behind the guard that every
+// The application object: the program's title, its icon, the platform's own texts in the user's language, and
+// the error display behind the guard that every
 // event handler runs under. One exists at a time.
 class TApplication {
  public:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "controls/Control.h"
 
@@ -19,6 +20,9 @@ class TCalendar : public TControl {
 
   // Raised, under the guard, exactly when the selected day changes to another day.
   std::function<void()> OnChange;
+
+  // The name a screen reader gives the control.
+  void SetAccessibleName(std::string_view name);
 };
 
 }  // namespace ostrel

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/Control.h"
@@ -21,13 +22,18 @@ class TListView : public TControl {
   void AddRow(std::string caption, std::vector<std::string> subItems);
   void EndUpdate();
 
-  // Widths are taken as given; a negative width shows the column with no width and reads back as given.
+  // Widths are taken as given; a negative width shows the column with no width and reads back as given. Only
+  // where the font is too large for a caption does the "Date" column show wider, and the next one narrower by as
+  // much, so captions stay whole and the list keeps its width.
   void SetColumnWidth(int column, int width);
   int ColumnWidth(int column) const;
 
   int RowCount() const;
   const std::string& Caption(int row) const;
   const std::vector<std::string>& SubItems(int row) const;
+
+  // The name a screen reader gives the control.
+  void SetAccessibleName(std::string_view name);
 };
 
 }  // namespace ostrel

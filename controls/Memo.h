@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,15 +18,21 @@ class EMemoCapacityError : public std::runtime_error {
 // The multi-line text pane: word wrap, editable, starts empty.
 class TMemo : public TControl {
  public:
+  // The bytes the pane takes, each back-end's own: 256 KiB with every line break counted as CR LF (and 10,000
+  // lines) on Qt, 64 KiB in the Win32 edit. Past it the pane would lay the text out for longer than a user waits.
+  static const std::size_t kCapacity;
+
   explicit TMemo(TForm& owner);
 
   // Replaces the whole text in one step with the bytes up to the first NUL; CR LF, LF and CR break lines. A text
-  // over the pane's capacity (4 MiB on Qt, 64 KiB in the Win32 edit) is refused with EMemoCapacityError and the
-  // previous text stays.
+  // over the pane's capacity is refused with EMemoCapacityError and the previous text stays.
   void SetText(std::string_view bytes);
 
   // The text as it stands (typed changes included), line breaks as CR LF.
   std::string Text() const;
+
+  // The name a screen reader gives the control.
+  void SetAccessibleName(std::string_view name);
 };
 
 }  // namespace ostrel

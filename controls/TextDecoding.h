@@ -23,5 +23,8 @@ std::u16string DecodeToUtf16(std::string_view bytes, std::size_t maxUnits = std:
 // its own. The list shortens the text again at every repaint, and a day file of megabytes would freeze the window.
 inline constexpr std::size_t kShownCellLength = 1024;
 inline std::u16string CellText(std::string_view bytes) { return DecodeToUtf16(bytes, kShownCellLength); }
+// The bytes that can fill a cell: a unit takes at most three bytes of UTF-8, a line break shows as three, and a
+// character cut at the end takes up to three more.
+inline constexpr std::size_t kShownCellBytes = 3 * kShownCellLength + 3;
 
 }  // namespace ostrel

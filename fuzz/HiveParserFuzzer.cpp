@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/posix/HiveDocument.h"
+#include "platform/regedit/HiveDocument.h"
 
 namespace {
 

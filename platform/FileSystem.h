@@ -2,6 +2,7 @@
 
 // The file-system services Ostrel needs. Paths are byte strings passed to the system unchanged.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,14 +20,16 @@ inline constexpr char PathDelim = '/';
 // (1980 to 2107). Nothing otherwise. "*" and "?" in the last component act as wildcards.
 std::optional<std::uint32_t> FileAge(const std::string& path);
 
-// Reads the whole file, opened for reading with no sharing: refused while any other process holds
-// it open. Throws EFOpenError "Cannot open file <path>" with path as passed.
-std::string ReadFileNoSharing(const std::string& path);
+// Reads the file's text, opened for reading with no sharing: refused while any other process holds it open. The
+// text ends at the first NUL, and no more than limit bytes of it are read, so a file of zeros or one that never
+// ends (/proc) costs no more than what can be shown. Throws EFOpenError "Cannot open file <path>" with path as
+// passed.
+std::string ReadTextNoSharing(const std::string& path, std::size_t limit);
 
-std::string GetCurrentFolder();
-bool SetCurrentFolder(const std::string& folder);
 bool FolderExists(const std::string& folder);
 // Creates one folder whose parent exists; false when the system refuses.
 bool CreateFolder(const std::string& folder);
+// False when the system cannot hold a folder path this long, or a name in it this long.
+bool FolderPathFits(const std::string& path);
 
 }  // namespace ostrel

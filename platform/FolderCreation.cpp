@@ -1,5 +1,7 @@
 #include "platform/FolderCreation.h"
 
+#include <vector>
+
 #include "platform/FileSystem.h"
 
 namespace ostrel {
@@ -17,11 +19,11 @@ std::string WithoutTrailingDelimiter(const std::string& path) {
   return !path.empty() && path.back() == PathDelim ? path.substr(0, path.size() - 1) : path;
 }
 
-// The path up to and including its last delimiter ("" when it has none).
-std::string ParentPath(const std::string& folder) {
+// The length of the folder's path up to and including its last delimiter (0 when it has none).
+std::size_t ParentLength(const std::string& folder) {
   std::size_t end = folder.size();
   while (end > 0 && !IsDelimiter(folder[end - 1])) --end;
-  return folder.substr(0, end);
+  return end;
 }
 
 // Where the climb to the parents ends: a drive ("C:") on Windows, the root on Linux.
@@ -33,17 +35,36 @@ bool IsClimbEnd(const std::string& folder) {
 #endif
 }
 
+// The lengths of the folders the climb finds missing, deepest first: each folder on the way is a prefix of the
+// path, so one string shrinks in place as the climb goes up and grows again as the folders are made.
+std::vector<std::size_t> ClimbToAnExistingFolder(const std::string& path) {
+  std::vector<std::size_t> missing;
+  std::string folder = path;
+  while (true) {
+    if (folder.empty()) throw EInOutError("Unable to create directory");
+    if (folder.back() == PathDelim) folder.pop_back();  // one trailing delimiter, for this work only
+    const std::size_t parent = ParentLength(folder);
+    if (IsClimbEnd(folder) || FolderExists(folder) || parent == folder.size()) return missing;
+    missing.push_back(folder.size());
+    folder.resize(parent);
+  }
+}
+
 void Create(const std::string& path) {
-  if (path.empty()) throw EInOutError("Unable to create directory");
-  const std::string folder = WithoutTrailingDelimiter(path);
-  if (IsClimbEnd(folder) || FolderExists(folder) || ParentPath(folder) == folder) return;
-  Create(ParentPath(folder));
-  CreateFolder(folder);
+  const std::vector<std::size_t> missing = ClimbToAnExistingFolder(path);
+  std::string folder;
+  for (auto length = missing.rbegin(); length != missing.rend(); ++length) {
+    folder.append(path, folder.size(), *length - folder.size());
+    CreateFolder(folder);
+  }
 }
 
 }  // namespace
 
+// A path the system cannot hold fails before anything is made: a typed path of thousands of characters would
+// otherwise leave as many folders behind as fit.
 void ForceDirectories(const std::string& path) {
+  if (!FolderPathFits(path)) throw EInOutError("Unable to create directory");
   Create(path);
   // The climb passes refusals over; without this check a folder that was never made would be stored.
   // Asked without its trailing delimiter: on Windows two backslashes alone name no folder, one names the root.

@@ -8,27 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/RegistryCodes.h"
+
 namespace ostrel::regapi {
-
-using Key = std::uintptr_t;  // an open key, or one of the predefined roots below
-
-inline constexpr Key kCurrentUser = 0x80000001u;
-
-inline constexpr std::uint32_t kKeyRead = 0x20019u;
-inline constexpr std::uint32_t kKeyAllAccess = 0xF003Fu;
-
-inline constexpr std::uint32_t kRegNone = 0;
-inline constexpr std::uint32_t kRegSz = 1;
-inline constexpr std::uint32_t kRegExpandSz = 2;
-inline constexpr std::uint32_t kRegBinary = 3;
-inline constexpr std::uint32_t kRegDword = 4;
-inline constexpr std::uint32_t kRegMultiSz = 7;
-
-inline constexpr long kSuccess = 0;
-inline constexpr long kFileNotFound = 2;
-inline constexpr long kAccessDenied = 5;
-inline constexpr long kInvalidHandle = 6;
-inline constexpr long kMoreData = 234;
 
 // RegOpenKeyExA: subKey is relative to root and has no leading backslash.
 long OpenKey(Key root, const std::string& subKey, std::uint32_t access, Key* result);

@@ -1,6 +1,8 @@
 #include "controls/Application.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
 
 #include "controls/ErrorText.h"
 #include "controls/qt/Bridge.h"
@@ -21,15 +23,28 @@ std::string ProgramTitle() {
   return ApplicationTitle(EncodePath(QCoreApplication::applicationFilePath()));
 }
 
+// The toolkit's own texts (the standard buttons Yes, No, OK and Cancel, a text box's edit menu) in the user's
+// language, as the system draws them for every program. Ostrel's own texts are never translated.
+void LoadPlatformTexts(QTranslator& translator) {
+  if (translator.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&translator);
+  }
+}
+
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Native>()) {
   native_->application = std::make_unique<QApplication>(argc, argv);
   title_ = ProgramTitle();
+  LoadPlatformTexts(native_->platformTexts);
   Register();
 }
 
-TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ProgramTitle()) { Register(); }
+TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ProgramTitle()) {
+  LoadPlatformTexts(native_->platformTexts);
+  Register();
+}
 
 TApplication::~TApplication() { Unregister(); }
 

@@ -4,6 +4,7 @@
 #include "controls/ListView.h"
 #include "controls/Memo.h"
 #include "controls/qt/Calendar.h"
+#include "controls/qt/DesktopFont.h"
 #include "controls/qt/ListView.h"
 #include "controls/qt/Memo.h"
 #include "controls/qt/TextCodec.h"
@@ -28,7 +29,7 @@ QWidget* ClientAreaOf(TForm& form) { return qt::WindowOf(form).ClientArea(); }
 
 // The whole program in the design font, so that no control lays itself out in another font first.
 TForm::Native::Native() {
-  QApplication::setFont(DesignFont());
+  QApplication::setFont(FollowLargeDesktopText(DesignFont()));
   window = std::make_unique<qt::TForm>();
 }
 
@@ -82,10 +83,16 @@ TCalendar::TCalendar(TForm& owner)
 int TCalendar::Day() const { return qt::WidgetOf<qt::TCalendar>(*this).Day(); }
 int TCalendar::Month() const { return qt::WidgetOf<qt::TCalendar>(*this).Month(); }
 int TCalendar::Year() const { return qt::WidgetOf<qt::TCalendar>(*this).Year(); }
+void TCalendar::SetAccessibleName(std::string_view name) {
+  qt::WidgetOf<qt::TCalendar>(*this).SetAccessibleName(name);
+}
+
+const std::size_t TMemo::kCapacity = qt::TMemo::kCapacity;
 
 TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<Native>(new qt::TMemo(ClientAreaOf(owner)))) {}
 void TMemo::SetText(std::string_view bytes) { qt::WidgetOf<qt::TMemo>(*this).SetText(bytes); }
 std::string TMemo::Text() const { return qt::WidgetOf<qt::TMemo>(*this).Text(); }
+void TMemo::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TMemo>(*this).SetAccessibleName(name); }
 
 namespace {
 qt::TListView& List(const TListView& list) { return qt::WidgetOf<qt::TListView>(list); }
@@ -104,5 +111,6 @@ int TListView::ColumnWidth(int column) const { return List(*this).ColumnWidth(co
 int TListView::RowCount() const { return List(*this).RowCount(); }
 const std::string& TListView::Caption(int row) const { return List(*this).Caption(row); }
 const std::vector<std::string>& TListView::SubItems(int row) const { return List(*this).SubItems(row); }
+void TListView::SetAccessibleName(std::string_view name) { List(*this).SetAccessibleName(name); }
 
 }  // namespace ostrel

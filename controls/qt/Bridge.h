@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 #include <QWidget>
 
 #include <memory>
@@ -33,6 +34,8 @@ class TApplication::Native {
  public:
   // Null when the application joined a QApplication made by someone else.
   std::unique_ptr<QApplication> application;
+  // The toolkit's own texts (the standard buttons, a text box's edit menu) in the user's language.
+  QTranslator platformTexts;
 };
 
 namespace qt {

@@ -8,6 +8,8 @@
 #include <algorithm>
 
 #include "controls/Application.h"
+#include "controls/qt/CalendarAccessible.h"
+#include "controls/qt/TextCodec.h"
 
 namespace ostrel::qt {
 namespace {
@@ -15,11 +17,25 @@ namespace {
 constexpr int kGridRows = MonthGrid::kWeekRows + 1;  // the header and the week rows
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
-QStringList ShortDayNamesFromSunday() {
+QStringList DayNamesFromSunday(QLocale::FormatType format) {
   const QLocale locale = QLocale::system();
   QStringList names;
-  for (int weekday : {7, 1, 2, 3, 4, 5, 6}) names << locale.dayName(weekday, QLocale::ShortFormat);
+  for (int weekday : {7, 1, 2, 3, 4, 5, 6}) names << locale.dayName(weekday, format);
   return names;
+}
+
+// The forms a header can take, longest first: the locale's abbreviated names, those cut to two letters, and the
+// locale's narrow names.
+std::vector<QStringList> DayNameFormsFromSunday() {
+  const QStringList abbreviated = DayNamesFromSunday(QLocale::ShortFormat);
+  QStringList twoLetters;
+  for (const QString& name : abbreviated) twoLetters << name.left(2);
+  return {abbreviated, twoLetters, DayNamesFromSunday(QLocale::NarrowFormat)};
+}
+
+bool AllFit(const QStringList& names, const QFontMetrics& metrics, int width) {
+  return std::all_of(names.begin(), names.end(),
+                     [&](const QString& name) { return metrics.horizontalAdvance(name) <= width; });
 }
 
 }  // namespace
@@ -32,7 +48,9 @@ TCalendar::TCalendar(QDate date, QWidget* parent)
       month_(date.month()),
       day_(date.day()),
       grid_(date.year(), date.month()),
-      dayNames_(ShortDayNamesFromSunday()) {
+      dayNameForms_(DayNameFormsFromSunday()),
+      dayNames_(dayNameForms_.front()) {
+  InstallCalendarAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -125,11 +143,34 @@ void TCalendar::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
+void TCalendar::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitDayNames();
+}
+
+void TCalendar::changeEvent(QEvent* event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) FitDayNames();
+}
+
+// Large desktop fonts would cut the names; a shorter form of all seven keeps them whole and alike.
+void TCalendar::FitDayNames() {
+  const QFontMetrics metrics = fontMetrics();
+  const int width = CellRect(0, 0).width();
+  const auto fitting = std::find_if(dayNameForms_.begin(), dayNameForms_.end(),
+                                    [&](const QStringList& names) { return AllFit(names, metrics, width); });
+  dayNames_ = fitting != dayNameForms_.end() ? *fitting : dayNameForms_.back();
+  update();
+}
+
 void TCalendar::Select(int day) {
   if (day == day_) return;
   day_ = day;
   update();
+  AnnounceSelectedDay(*this);
   Guard(OnChange);
 }
+
+void TCalendar::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
 
 }  // namespace ostrel::qt

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMenuBar>
 
 #include "controls/Application.h"
@@ -19,6 +20,9 @@ int TForm::ClientWidth() const { return client_->width(); }
 int TForm::ClientHeight() const { return client_->height(); }
 
 void TForm::SetClientSize(int width, int height) {
+  // A new program font reaches the window as a posted event: until then the menu bar would measure itself in
+  // the old font, and the client area come out a pixel off.
+  QCoreApplication::sendPostedEvents(this, QEvent::ApplicationFontChange);
   const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
   resize(width, height + menuHeight);
 }

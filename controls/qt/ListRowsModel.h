@@ -2,6 +2,7 @@
 
 #include <QAbstractTableModel>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include "controls/qt/TextCodec.h"
+
 namespace ostrel::qt {
 TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
   setModel(&model_);
@@ -21,8 +23,8 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
   horizontalHeader()->setHighlightSections(false);
   horizontalHeader()->setStretchLastSection(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  for (int column = 0; column < 2; ++column) SetColumnWidth(column, columnWidths_[column]);
   FitRowHeightToFont();
+  ShowColumnWidths();
   ShowSelection(false);
 }
 
@@ -49,6 +51,7 @@ void TListView::EndUpdate() {
   if (updateDepth_ == 0) return;
   model_.EndReset();
   if (--updateDepth_ == 0) {
+    ShowColumnWidths();
     setUpdatesEnabled(true);
     if (wasVisible_) show();
   }
@@ -56,7 +59,25 @@ void TListView::EndUpdate() {
 
 void TListView::SetColumnWidth(int column, int width) {
   columnWidths_.at(static_cast<std::size_t>(column)) = width;
-  setColumnWidth(column, std::max(0, width));
+  ShowColumnWidths();
+}
+
+void TListView::ShowColumnWidths() {
+  const int given = std::max(0, columnWidths_[0]);
+  const int shown = std::max(given, WidestCaption());
+  setColumnWidth(0, shown);
+  setColumnWidth(1, std::max(0, columnWidths_[1] - (shown - given)));
+}
+
+// As the view lays a caption out: the delegate's room for the text and its margins, and the grid line.
+int TListView::WidestCaption() const {
+  QStyleOptionViewItem option;
+  initViewItemOption(&option);
+  int widest = 0;
+  for (int row = 0; row < model_.rowCount(); ++row) {
+    widest = std::max(widest, itemDelegate()->sizeHint(option, model_.index(row, 0)).width());
+  }
+  return widest == 0 ? 0 : widest + (showGrid() ? 1 : 0);
 }
 
 QString TListView::CellText(int row, int column) const {
@@ -65,7 +86,10 @@ QString TListView::CellText(int row, int column) const {
 
 void TListView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitRowHeightToFont();
+  if (event->type() == QEvent::FontChange) {
+    FitRowHeightToFont();
+    ShowColumnWidths();
+  }
 }
 
 void TListView::focusInEvent(QFocusEvent* event) {
@@ -95,5 +119,7 @@ void TListView::ShowSelection(bool shown) {
 
 // Rows as tight as a native report list instead of the style's roomier default.
 void TListView::FitRowHeightToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
+
+void TListView::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
 
 }  // namespace ostrel::qt

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/qt/ListRowsModel.h"
@@ -25,7 +26,9 @@ class TListView : public QTableView {
   void AddRow(std::string caption, std::vector<std::string> subItems);
   void EndUpdate();
 
-  // Widths are taken as given; a negative width shows the column with no width and reads back as given.
+  // Widths are taken as given; a negative width shows the column with no width and reads back as given. Only
+  // where the font is too large for a caption does the "Date" column show wider, and the next one narrower by as
+  // much, so captions stay whole and the list keeps its width.
   void SetColumnWidth(int column, int width);
   int ColumnWidth(int column) const { return columnWidths_.at(static_cast<std::size_t>(column)); }
 
@@ -37,6 +40,9 @@ class TListView : public QTableView {
   // The text a cell shows.
   QString CellText(int row, int column) const;
 
+  // The name a screen reader gives the control.
+  void SetAccessibleName(std::string_view name);
+
  protected:
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
@@ -44,6 +50,8 @@ class TListView : public QTableView {
 
  private:
   void FitRowHeightToFont();
+  void ShowColumnWidths();
+  int WidestCaption() const;
   void ShowSelection(bool shown);
 
   ListRowsModel model_;

@@ -23,6 +23,40 @@ QString DisplayText(std::string_view bytes) {
   return text;
 }
 
+struct TextSize {
+  std::size_t crLfBytes = 0;  // with every line break as CR LF
+  std::size_t lines = 0;      // as a file counts them: a break at the very end starts no line
+};
+
+TextSize SizeOf(std::string_view bytes) {
+  TextSize size{bytes.size(), 0};
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
+    ++size.lines;
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+      ++i;
+    } else {
+      ++size.crLfBytes;
+    }
+  }
+  if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') ++size.lines;
+  return size;
+}
+
+// Word wrap breaks a word that does not fit a line anywhere, but finding that out costs the layout time that
+// grows with the square of the word's length: a word of 64 Ki characters held the window for a second. A text
+// with a word that long wraps anywhere; such a word is cut either way.
+constexpr qsizetype kLongestWrappedWord = 1024;
+
+bool HasWordLongerThan(const QString& text, qsizetype longest) {
+  qsizetype run = 0;
+  for (const QChar c : text) {
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > longest) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
@@ -36,8 +70,12 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 void TMemo::SetText(std::string_view bytes) {
   bytes = bytes.substr(0, bytes.find('\0'));
   if (bytes.size() > kCapacity) throw EMemoCapacityError();
+  const TextSize size = SizeOf(bytes);
+  if (size.crLfBytes > kCapacity || size.lines > kLineCapacity) throw EMemoCapacityError();
   const QString text = DisplayText(bytes);
   if (text == toPlainText()) return;
+  setWordWrapMode(HasWordLongerThan(text, kLongestWrappedWord) ? QTextOption::WrapAnywhere
+                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
   setPlainText(text);
 }
 
@@ -46,5 +84,7 @@ std::string TMemo::Text() const {
   text.replace(u'\n', QStringLiteral("\r\n"));
   return EncodeText(text);
 }
+
+void TMemo::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
 
 }  // namespace ostrel::qt

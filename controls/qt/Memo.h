@@ -15,18 +15,24 @@ class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  // 4 MiB of bytes, some 50,000 lines: no real diary day comes near it, and even one wrapped paragraph of that
-  // size lays out in about a second, where 16 MiB froze the window for five.
-  static constexpr std::size_t kCapacity = std::size_t{4} * 1024 * 1024;
+  // What the pane holds, counted as the Windows memo counts it: bytes with every line break as CR LF, so a day
+  // is taken or refused alike on both platforms. No diary day comes near it; past it the pane would lay the text
+  // out for longer than a user waits (a paragraph of 4 MiB took seconds, two million blank lines twenty).
+  static constexpr std::size_t kCapacity = std::size_t{256} * 1024;
+  static constexpr std::size_t kLineCapacity = 10000;
 
   explicit TMemo(QWidget* parent = nullptr);
 
   // Replaces the whole text in one step with the bytes up to the first NUL; CR LF, LF and CR break lines. A text
-  // over kCapacity bytes is refused with EMemoCapacityError and the previous text stays.
+  // over kCapacity bytes (every break counted as CR LF) or kLineCapacity lines is refused with EMemoCapacityError
+  // and the previous text stays.
   void SetText(std::string_view bytes);
 
   // The text as it stands (typed changes included), line breaks as CR LF, in UTF-8.
   std::string Text() const;
+
+  // The name a screen reader gives the control.
+  void SetAccessibleName(std::string_view name);
 };
 
 }  // namespace ostrel::qt

@@ -27,9 +27,10 @@ class CentredMessageBox : public QMessageBox {
 
 }  // namespace
 
+// The buttons are the platform's standard ones, so they speak the user's language.
 void InformationBox(const std::string& caption, const std::string& text) {
   CentredMessageBox box(QMessageBox::Information, DecodeText(caption), DecodeText(text));
-  QPushButton* ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+  QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   RunModal(box);
@@ -37,8 +38,8 @@ void InformationBox(const std::string& caption, const std::string& text) {
 
 bool ConfirmationBox(const std::string& text) {
   CentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), DecodeText(text));
-  QPushButton* yes = box.addButton(QStringLiteral("&Yes"), QMessageBox::YesRole);
-  QPushButton* no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+  QPushButton* yes = box.addButton(QMessageBox::Yes);
+  QPushButton* no = box.addButton(QMessageBox::No);
   box.setDefaultButton(yes);
   box.setEscapeButton(no);
   RunModal(box);

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStorageInfo>
 #include <QStyle>
 #include <QStyledItemDelegate>
 
@@ -19,7 +18,9 @@
 #include "controls/FolderListing.h"
 #include "controls/MessageBoxes.h"
 #include "controls/qt/ModalSeam.h"
+#include "controls/qt/MountPoints.h"
 #include "controls/qt/ScreenCentring.h"
+#include "controls/qt/StandardButtons.h"
 #include "controls/qt/TextCodec.h"
 
 namespace ostrel {
@@ -110,8 +111,8 @@ void TSelectDirDlg::CreateControls() {
   FileList = new QListWidget(this);
   DriveLabel = new QLabel(QStringLiteral("D&rives:"), this);
   DriveCombo = new QComboBox(this);
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  CancelButton = new QPushButton(QStringLiteral("Cancel"), this);
+  OKButton = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
+  CancelButton = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
 
   DirLabel->setBuddy(DirEdit);
   DirListLabel->setBuddy(DirList);
@@ -144,18 +145,12 @@ void TSelectDirDlg::CreateControls() {
   connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-// Linux has no drive letters: the drives are the mounted file systems.
+// Linux has no drive letters: the drives are the mounted file systems, as the mount table lists them.
 void TSelectDirDlg::FillDrives() {
-  QStringList roots;
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (volume.isValid() && volume.isReady() && !roots.contains(volume.rootPath())) roots << volume.rootPath();
-  }
-#ifndef Q_OS_WIN
+  std::vector<std::string> roots = MountPoints();
   // The root is always somewhere to go, also where it is no mount of its own (inside a chroot).
-  if (!roots.contains(QStringLiteral("/"))) roots << QStringLiteral("/");
-#endif
-  roots.sort();
-  for (const QString& root : roots) DriveCombo->addItem(root, AsBytes(EncodePath(root)));
+  if (!std::binary_search(roots.begin(), roots.end(), "/")) roots.insert(roots.begin(), "/");
+  for (const std::string& root : roots) DriveCombo->addItem(DisplayPath(root), AsBytes(root));
 }
 
 std::string TSelectDirDlg::Folder() const {

@@ -7,11 +7,6 @@
 namespace ostrel {
 namespace {
 
-// 64 KiB, the classic limit of the system's multi-line edit. Setting a text costs time that grows with its length:
-// under Wine 64 KiB of short lines took 0.3 s and 256 KiB 1.2 s, so the 4 MiB of the Qt pane would freeze the
-// window for some twenty seconds.
-constexpr std::size_t kCapacity = std::size_t{64} * 1024;
-
 // CR LF, LF and CR each become the CR LF that the EDIT control breaks lines at.
 std::string WithCrLf(std::string_view bytes) {
   std::string text;
@@ -37,6 +32,10 @@ HWND CreateMemoWindow(const TForm& owner) {
 }
 
 }  // namespace
+
+// 64 KiB, the classic limit of the system's multi-line edit. Setting a text costs time that grows with its length:
+// under Wine 64 KiB of short lines took 0.3 s and 256 KiB 1.2 s.
+const std::size_t TMemo::kCapacity = std::size_t{64} * 1024;
 
 TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<Native>(CreateMemoWindow(owner))) {}
 

@@ -13,6 +13,7 @@
 
 #include "controls/FolderListing.h"
 #include "controls/MessageBoxes.h"
+#include "controls/win32/CurrentFolder.h"
 #include "controls/win32/Dpi.h"
 #include "controls/win32/NetworkConnections.h"
 #include "controls/win32/ScreenCentring.h"

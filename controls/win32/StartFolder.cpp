@@ -4,6 +4,7 @@
 
 #include <cctype>
 
+#include "controls/win32/CurrentFolder.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 

@@ -3,7 +3,9 @@
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <memory>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,12 +32,17 @@ std::optional<std::uint32_t> DosDateTime(const struct stat& info) {
          field(local.tm_hour, 11) | field(local.tm_min, 5) | field(local.tm_sec / 2, 0);
 }
 
-// The first entry of the folder, in the folder's own order, whose name the pattern matches.
+std::string_view LastComponent(std::string_view path) {
+  const std::size_t slash = path.rfind('/');
+  return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// The first entry of the folder, in the folder's own order, whose name the pattern matches. The folder
+// part is taken literally: "*" and "?" are legal in Linux folder names.
 std::optional<std::uint32_t> FirstMatchAge(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
-  const std::string pattern = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (folder.find_first_of("*?") != std::string::npos) return std::nullopt;
+  const std::string_view pattern = LastComponent(path);
   const std::unique_ptr<DIR, int (*)(DIR*)> dir(opendir(folder.c_str()), closedir);
   if (!dir) return std::nullopt;
   while (const dirent* entry = readdir(dir.get())) {
@@ -69,13 +76,13 @@ bool IsRegularFile(int fd) {
 }  // namespace
 
 std::optional<std::uint32_t> FileAge(const std::string& path) {
-  if (path.find_first_of("*?") != std::string::npos) return FirstMatchAge(path);
+  if (LastComponent(path).find_first_of("*?") != std::string_view::npos) return FirstMatchAge(path);
   struct stat info;
   if (stat(path.c_str(), &info) != 0) return std::nullopt;
   return DosDateTime(info);
 }
 
-std::string ReadFileNoSharing(const std::string& path) {
+std::string ReadTextNoSharing(const std::string& path, std::size_t limit) {
   // Non-blocking, so that a FIFO or a file under another process's lease fails at once.
   const UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
   if (fd.get() < 0) CannotOpen(path);
@@ -83,22 +90,10 @@ std::string ReadFileNoSharing(const std::string& path) {
   if (lease == Lease::kHeld) CannotOpen(path);
   // Leases exist for regular files only; without one, make sure: a device could be read forever.
   if (lease == Lease::kUnavailable && !IsRegularFile(fd.get())) CannotOpen(path);
-  std::string content;
-  if (ReadToEnd(fd.get(), &content) != 0) CannotOpen(path);
-  return content;
+  std::string text;
+  if (ReadTextUpTo(fd.get(), limit, &text) != 0) CannotOpen(path);
+  return text;
 }
-
-std::string GetCurrentFolder() {
-  std::string folder(256, '\0');
-  while (getcwd(folder.data(), folder.size()) == nullptr) {
-    if (errno != ERANGE) return {};
-    folder.resize(folder.size() * 2);
-  }
-  folder.resize(folder.find('\0'));
-  return folder;
-}
-
-bool SetCurrentFolder(const std::string& folder) { return chdir(folder.c_str()) == 0; }
 
 bool FolderExists(const std::string& folder) {
   struct stat info;
@@ -106,5 +101,15 @@ bool FolderExists(const std::string& folder) {
 }
 
 bool CreateFolder(const std::string& folder) { return mkdir(folder.c_str(), 0777) == 0; }
+
+bool FolderPathFits(const std::string& path) {
+  if (path.size() >= PATH_MAX) return false;  // PATH_MAX counts the terminating NUL
+  std::size_t start = 0;
+  for (std::size_t slash = path.find('/'); slash != std::string::npos; slash = path.find('/', start)) {
+    if (slash - start > NAME_MAX) return false;
+    start = slash + 1;
+  }
+  return path.size() - start <= NAME_MAX;
+}
 
 }  // namespace ostrel

@@ -1,28 +1,33 @@
 #include "platform/posix/HiveFile.h"
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/Errors.h"
 #include "platform/RegistryApi.h"
 #include "platform/posix/HiveWriteSteps.h"
+#include "platform/posix/Ownership.h"
 #include "platform/posix/ReadToEnd.h"
 #include "platform/posix/UniqueFd.h"
 
 namespace ostrel::hive {
 namespace {
 
-constexpr long kDiskFull = 112;
-constexpr long kIoDevice = 1117;
 constexpr mode_t kNewFileMode = 0600;
 constexpr mode_t kNewFolderMode = 0700;
 constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
+// An editor saving in place leaves the hive empty or cut short for a moment; a save takes milliseconds.
+constexpr std::chrono::milliseconds kSettleWait{500};
+constexpr std::chrono::milliseconds kSettlePoll{10};
 
 bool writesDenied = false;
 
@@ -35,8 +40,8 @@ long RegistryError(int error) {
     case EPERM:
     case EROFS: return regapi::kAccessDenied;
     case ENOSPC:
-    case EDQUOT: return kDiskFull;
-    default: return kIoDevice;
+    case EDQUOT: return regapi::kDiskFull;
+    default: return regapi::kIoDevice;
   }
 }
 
@@ -80,12 +85,29 @@ bool IsThereButNotRegular(const std::string& path) {
   return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
 }
 
+// Each new folder belongs to whoever owns the folder it is made in.
 int MakeFolders(const std::string& folder) {
   if (Exists(folder)) return 0;
+  const std::string parent = ParentFolder(folder);
   if (folder != "/") {
-    if (const int error = MakeFolders(ParentFolder(folder))) return error;
+    if (const int error = MakeFolders(parent)) return error;
   }
-  return mkdir(folder.c_str(), kNewFolderMode) == 0 || errno == EEXIST ? 0 : errno;
+  if (mkdir(folder.c_str(), kNewFolderMode) != 0) return errno == EEXIST ? 0 : errno;
+  const std::optional<Ownership> owner = OwnershipOf(parent);
+  return owner ? GiveTo(folder, *owner) : 0;
+}
+
+// Whose the written hive and its lock file are: the old hive's owner's, or for a new hive the folder's.
+std::optional<Ownership> HiveOwner(const std::string& hive, const std::string& folder) {
+  std::optional<Ownership> owner = OwnershipOf(hive);
+  return owner ? owner : OwnershipOf(folder);
+}
+
+// The hive's text ends with a line break unless someone is still writing it, or wrote it so by hand. An empty
+// hive reads as no settings at once: only a rewrite must wait for what an editor may still save.
+bool Settled(const std::string& text, HiveFile::Purpose purpose) {
+  if (text.empty()) return purpose == HiveFile::Purpose::kRead;
+  return text.back() == '\n' || text.back() == '\r';
 }
 
 // The temporary file of one write: removed again unless it became the hive.
@@ -100,14 +122,24 @@ struct TempFile {
   bool renamed = false;
 };
 
-// Temporary files of writers that died before their rename. Only a writer holding the lock makes one, so
-// under the lock every one that exists is garbage.
-void RemoveDeadWritersFiles(const std::string& folder) {
+bool IsUniquePart(std::string_view part) {
+  if (part.size() != kTempFileUnique) return false;
+  for (const char c : part) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  }
+  return true;
+}
+
+// Temporary files of this hive's writers that died before their rename. Only a writer holding the hive's lock
+// makes one, so under the lock every one that exists is garbage; nothing else in the folder is touched.
+void RemoveDeadWritersFiles(const std::string& folder, const std::string& target) {
+  const std::string prefixPath = TempFilePrefix(target);
+  const std::string_view prefix = std::string_view(prefixPath).substr(folder.size() + 1);
   DIR* entries = opendir(folder.c_str());
   if (entries == nullptr) return;
   while (const dirent* entry = readdir(entries)) {
     const std::string_view name = entry->d_name;
-    if (name.size() == kTempFilePrefix.size() + 6 && name.starts_with(kTempFilePrefix)) {
+    if (name.starts_with(prefix) && IsUniquePart(name.substr(prefix.size()))) {
       unlinkat(dirfd(entries), entry->d_name, 0);
     }
   }
@@ -127,7 +159,7 @@ HiveFile::Target HiveFile::Resolve() const {
 
 long HiveFile::Load(Document* document) const {
   std::optional<std::string> text;
-  if (const long error = ReadText(path_, &text)) return error;
+  if (const long error = ReadSettled(path_, Purpose::kRead, &text)) return error;
   *document = Parse(text);
   return regapi::kSuccess;
 }
@@ -145,6 +177,23 @@ long HiveFile::ReadText(const std::string& path, std::optional<std::string>* tex
   if (!S_ISREG(info.st_mode)) NotARegularFile();
   text->emplace();
   return RegistryError(ReadToEnd(fd.get(), &**text));
+}
+
+// Read in the gap of an editor's save in place, the hive looks empty or cut short: rewriting that would drop the
+// person's settings, and reading it would find it damaged. So it is read again until it ends with a line break,
+// for kSettleWait at most. For a write, one still empty then is refused; one still without a final line break
+// (written so by hand) is taken as it is.
+long HiveFile::ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text) const {
+  const auto deadline = std::chrono::steady_clock::now() + kSettleWait;
+  while (true) {
+    if (const long error = ReadText(path, text)) return error;
+    if (!*text || Settled(**text, purpose) || std::chrono::steady_clock::now() >= deadline) break;
+    std::this_thread::sleep_for(kSettlePoll);
+  }
+  if (purpose == Purpose::kRewrite && *text && (*text)->empty()) {
+    throw ERegistryException("Settings file " + path_ + " is empty");
+  }
+  return regapi::kSuccess;
 }
 
 void HiveFile::NotARegularFile() const {
@@ -177,26 +226,37 @@ long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
   const Target target = Resolve();
   // Before the lock file is made beside it: a hive linked to a device must leave the device's folder alone.
   if (IsThereButNotRegular(target.path)) NotARegularFile();
+  const std::optional<Ownership> owner = HiveOwner(target.path, target.folder);
   UniqueFd lock;
-  if (const int error = CurrentWriteSteps().Lock(target.path + ".lock", lock.out())) return RegistryError(error);
-  RemoveDeadWritersFiles(target.folder);
+  if (const long error = Lock(target.path + ".lock", owner, &lock)) return error;
+  RemoveDeadWritersFiles(target.folder, target.path);
   std::optional<std::string> old;
-  if (const long error = ReadText(target.path, &old)) return error;
+  if (const long error = ReadSettled(target.path, Purpose::kRewrite, &old)) return error;
   Document document = Parse(old);
   if (!edit(document)) return regapi::kSuccess;
   bool renamed = false;
-  const int error = Replace(target, document.Text(), &renamed);
+  const int error = Replace(target, owner, document.Text(), &renamed);
   if (error != 0 && renamed) Restore(target, old);
   return RegistryError(error);
 }
 
-int HiveFile::Replace(const Target& target, const std::string& text, bool* renamed) const {
+// Another program holding the lock past kLockWait gets its own message: no error code says which file to look at.
+long HiveFile::Lock(const std::string& lockPath, const std::optional<Ownership>& owner, UniqueFd* lock) const {
+  const int error = CurrentWriteSteps().Lock(lockPath, lock->out());
+  if (error == EWOULDBLOCK) throw ERegistryException("Settings lock file " + lockPath + " is held by another program");
+  if (error != 0) return RegistryError(error);
+  return owner ? RegistryError(GiveTo(lock->get(), *owner)) : regapi::kSuccess;
+}
+
+int HiveFile::Replace(const Target& target, const std::optional<Ownership>& owner, const std::string& text,
+                      bool* renamed) const {
   WriteSteps& steps = CurrentWriteSteps();
   struct stat old;
   const mode_t mode = stat(target.path.c_str(), &old) == 0 ? old.st_mode & 07777 : kNewFileMode;
   TempFile temp;
-  int error = steps.CreateTemp(target.folder, mode, &temp.path, temp.fd.out());
+  int error = steps.CreateTemp(target.path, mode, &temp.path, temp.fd.out());
   temp.created = temp.fd.get() >= 0;
+  if (error == 0 && owner) error = GiveTo(temp.fd.get(), *owner);
   if (error == 0) error = steps.Write(temp.fd.get(), text);
   if (error == 0) error = steps.Flush(temp.fd.get());
   if (error == 0) error = temp.fd.Reset();
@@ -215,7 +275,7 @@ void HiveFile::Restore(const Target& target, const std::optional<std::string>& o
     return;
   }
   bool renamed = false;
-  Replace(target, *old, &renamed);
+  Replace(target, OwnershipOf(target.path), *old, &renamed);
 }
 
 }  // namespace ostrel::hive

@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace ostrel::hive {
@@ -13,21 +14,32 @@ namespace {
 WriteSteps systemSteps;
 WriteSteps* currentSteps = &systemSteps;
 
+constexpr std::chrono::milliseconds kLockPoll{10};
+
 int ErrorOf(int result) { return result == 0 ? 0 : errno; }
 
 }  // namespace
 
-int WriteSteps::Lock(const std::string& lockPath, int* fd) {
-  *fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (*fd < 0) return errno;
-  int result;
-  while ((result = flock(*fd, LOCK_EX)) != 0 && errno == EINTR) {
-  }
-  return ErrorOf(result);
+std::string TempFilePrefix(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  return target.substr(0, slash + 1) + "." + target.substr(slash + 1) + std::string(kTempFileMark);
 }
 
-int WriteSteps::CreateTemp(const std::string& folder, mode_t mode, std::string* path, int* fd) {
-  *path = folder + "/" + std::string(kTempFilePrefix) + "XXXXXX";
+// Read-only is enough for flock, and lets the hive's owner use a lock file that another user made readable.
+int WriteSteps::Lock(const std::string& lockPath, int* fd) {
+  *fd = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
+  if (*fd < 0) return errno;
+  const auto deadline = std::chrono::steady_clock::now() + kLockWait;
+  while (flock(*fd, LOCK_EX | LOCK_NB) != 0) {
+    if (errno != EWOULDBLOCK && errno != EINTR) return errno;
+    if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
+    std::this_thread::sleep_for(kLockPoll);
+  }
+  return 0;
+}
+
+int WriteSteps::CreateTemp(const std::string& target, mode_t mode, std::string* path, int* fd) {
+  *path = TempFilePrefix(target) + std::string(kTempFileUnique, 'X');
   *fd = mkostemp(path->data(), O_CLOEXEC);
   if (*fd < 0) return errno;
   return ErrorOf(fchmod(*fd, mode));

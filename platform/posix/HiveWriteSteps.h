@@ -3,22 +3,34 @@
 // The system steps of one hive write. Each returns 0 or an errno value. A test puts its own steps in
 // place to make any one of them fail (or stop the process) and checks that the hive is left whole.
 
+#include <chrono>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <sys/types.h>
 
 namespace ostrel::hive {
 
-// A write's temporary file, in the hive's folder: this name, then six characters that make it unique.
-inline constexpr std::string_view kTempFilePrefix = ".HKEY_CURRENT_USER.reg.";
+// A write's temporary file sits beside the file it replaces and is named "." + that file's name + this mark + six
+// characters that make it unique: no other program's file looks so, and hives that share a folder (through
+// symbolic links) tell their own apart.
+inline constexpr std::string_view kTempFileMark = ".ostrel-temp-";
+constexpr std::size_t kTempFileUnique = 6;
+
+// The temporary files' path without the six characters, for the file at target.
+std::string TempFilePrefix(const std::string& target);
+
+// Long enough for any write of ours or a careful editor's, short enough that a close never seems to hang.
+inline constexpr std::chrono::milliseconds kLockWait{2000};
 
 class WriteSteps {
  public:
   virtual ~WriteSteps() = default;
-  // Opens (creating) the lock file and takes an exclusive lock on it; *fd holds it until closed.
+  // Opens (creating) the lock file and takes an exclusive lock on it; *fd holds it until closed. Another program
+  // holding the lock is waited for a short time only (kLockWait), then EWOULDBLOCK.
   virtual int Lock(const std::string& lockPath, int* fd);
-  // A new, empty temporary file in folder with the given mode.
-  virtual int CreateTemp(const std::string& folder, mode_t mode, std::string* path, int* fd);
+  // A new, empty temporary file beside target with the given mode.
+  virtual int CreateTemp(const std::string& target, mode_t mode, std::string* path, int* fd);
   virtual int Write(int fd, std::string_view data);
   virtual int Flush(int fd);
   virtual int Rename(const std::string& from, const std::string& to);

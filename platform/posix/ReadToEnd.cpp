@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@ namespace ostrel {
 namespace {
 
 constexpr std::size_t kFirstRead = 16 * 1024;
+constexpr std::size_t kLargestRead = 1024 * 1024;
 
 ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
   ssize_t got;
@@ -51,6 +53,30 @@ int ReadToEnd(int fd, std::string* out) {
     }
   }
   out->resize(length);
+  return 0;
+}
+
+// The first read asks for the file's size and one byte more, 16 KiB at most, and the reads grow from there: a small
+// file costs a small buffer, a file of zeros one read, and a file that lies about its size (/proc) is read on.
+int ReadTextUpTo(int fd, std::size_t limit, std::string* out) {
+  out->clear();
+  struct stat info;
+  const bool sized = fstat(fd, &info) == 0 && info.st_size > 0;
+  std::size_t chunk = sized ? std::min(static_cast<std::size_t>(info.st_size) + 1, kFirstRead) : kFirstRead;
+  while (out->size() < limit) {
+    const std::size_t length = out->size();
+    out->resize(length + std::min(chunk, limit - length));
+    const ssize_t got = ReadSome(fd, out->data() + length, out->size() - length);
+    out->resize(length + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+    if (got < 0) return errno;
+    if (got == 0) break;
+    const void* nul = std::memchr(out->data() + length, '\0', static_cast<std::size_t>(got));
+    if (nul != nullptr) {
+      out->resize(static_cast<std::size_t>(static_cast<const char*>(nul) - out->data()));
+      break;
+    }
+    chunk = std::min(2 * chunk, kLargestRead);
+  }
   return 0;
 }
 

@@ -11,13 +11,8 @@
 namespace ostrel::regapi {
 namespace {
 
-constexpr long kInvalidParameter = 87;
-constexpr long kBadPathname = 161;
-constexpr long kKeyDeleted = 1018;
-
-constexpr std::uint32_t kQueryValue = 0x0001;
-constexpr std::uint32_t kSetValue = 0x0002;
-constexpr std::uint32_t kWriteRights = kSetValue | 0x0004 | 0x0020 | 0x10000 | 0x40000 | 0x80000;
+constexpr std::uint32_t kWriteRights =
+    kKeySetValue | kKeyCreateSubKey | kKeyCreateLink | kDelete | kWriteDac | kWriteOwner;
 
 struct OpenedKey {
   std::string path;
@@ -78,7 +73,7 @@ long Query(Key key, const std::string& name, std::uint32_t* type, std::string* d
   std::lock_guard guard(mutex);
   const auto opened = openedKeys.find(key);
   if (opened == openedKeys.end()) return kInvalidHandle;
-  if ((opened->second.access & kQueryValue) == 0) return kAccessDenied;
+  if ((opened->second.access & kKeyQueryValue) == 0) return kAccessDenied;
   const hive::Value* value = FindValue(opened->second, name);
   if (value == nullptr) return kFileNotFound;
   *type = value->type;
@@ -133,7 +128,7 @@ long SetValue(Key key, const std::string& name, std::uint32_t type, const std::s
   std::lock_guard guard(mutex);
   const auto opened = openedKeys.find(key);
   if (opened == openedKeys.end()) return kInvalidHandle;
-  if ((opened->second.access & kSetValue) == 0) return kAccessDenied;
+  if ((opened->second.access & kKeySetValue) == 0) return kAccessDenied;
   if (!ValidName(name)) return kInvalidParameter;
   OpenedKey& target = opened->second;
   std::optional<hive::NamedValues> written;  // the key's values as the write leaves them

@@ -4,6 +4,9 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <string_view>
+
 #include "platform/Errors.h"
 
 namespace ostrel {
@@ -22,17 +25,19 @@ class OwnedHandle {
   HANDLE handle_;
 };
 
-std::string ReadToEnd(HANDLE file, const std::string& path) {
+std::string ReadTextUpTo(HANDLE file, std::size_t limit, const std::string& path) {
   std::string text;
   char chunk[64 * 1024];
-  for (;;) {
+  while (text.size() < limit) {
     DWORD got = 0;
-    if (!ReadFile(file, chunk, sizeof chunk, &got, nullptr)) {
-      throw EFOpenError("Cannot open file " + path);
-    }
-    if (got == 0) return text;
-    text.append(chunk, got);
+    const DWORD wanted = static_cast<DWORD>(std::min(sizeof chunk, limit - text.size()));
+    if (!ReadFile(file, chunk, wanted, &got, nullptr)) throw EFOpenError("Cannot open file " + path);
+    const std::string_view read(chunk, got);
+    const std::size_t nul = read.find('\0');
+    text += read.substr(0, nul);
+    if (got == 0 || nul != std::string_view::npos) break;
   }
+  return text;
 }
 
 // The DOS conversion is documented to fail outside these years, but not every implementation
@@ -60,32 +65,12 @@ std::optional<std::uint32_t> FileAge(const std::string& path) {
   return static_cast<std::uint32_t>(dosDate) << 16 | dosTime;
 }
 
-std::string ReadFileNoSharing(const std::string& path) {
+std::string ReadTextNoSharing(const std::string& path, std::size_t limit) {
   const HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) throw EFOpenError("Cannot open file " + path);
   const OwnedHandle file(opened);
-  return ReadToEnd(file.get(), path);
-}
-
-std::string GetCurrentFolder() {
-  std::string folder;
-  DWORD needed = GetCurrentDirectoryA(0, nullptr);
-  // The folder may change between the two calls; a larger need means ask again.
-  while (needed > 0) {
-    folder.assign(needed, '\0');
-    const DWORD written = GetCurrentDirectoryA(needed, folder.data());
-    if (written < needed) {
-      folder.resize(written);
-      return folder;
-    }
-    needed = written;
-  }
-  return {};
-}
-
-bool SetCurrentFolder(const std::string& folder) {
-  return SetCurrentDirectoryA(folder.c_str()) != 0;
+  return ReadTextUpTo(file.get(), limit, path);
 }
 
 bool FolderExists(const std::string& folder) {
@@ -94,5 +79,19 @@ bool FolderExists(const std::string& folder) {
 }
 
 bool CreateFolder(const std::string& folder) { return CreateDirectoryA(folder.c_str(), nullptr) != 0; }
+
+// CreateDirectoryA takes MAX_PATH less room for an 8.3 file name; a name holds 255 characters.
+bool FolderPathFits(const std::string& path) {
+  constexpr std::size_t kLongestFolderPath = MAX_PATH - 12;
+  constexpr std::size_t kLongestName = 255;
+  if (path.size() >= kLongestFolderPath) return false;
+  std::size_t start = 0;
+  for (std::size_t delimiter = path.find_first_of("\\/"); delimiter != std::string::npos;
+       delimiter = path.find_first_of("\\/", start)) {
+    if (delimiter - start > kLongestName) return false;
+    start = delimiter + 1;
+  }
+  return path.size() - start <= kLongestName;
+}
 
 }  // namespace ostrel

@@ -8,13 +8,6 @@
 
 namespace ostrel::regapi {
 
-static_assert(kKeyRead == KEY_READ && kKeyAllAccess == KEY_ALL_ACCESS);
-static_assert(kRegNone == REG_NONE && kRegSz == REG_SZ && kRegExpandSz == REG_EXPAND_SZ &&
-              kRegBinary == REG_BINARY && kRegDword == REG_DWORD && kRegMultiSz == REG_MULTI_SZ);
-static_assert(kSuccess == ERROR_SUCCESS && kFileNotFound == ERROR_FILE_NOT_FOUND &&
-              kAccessDenied == ERROR_ACCESS_DENIED && kInvalidHandle == ERROR_INVALID_HANDLE &&
-              kMoreData == ERROR_MORE_DATA);
-
 namespace {
 
 // The system's predefined roots are sign-extended to pointer width; ours is the 32-bit value.

@@ -3,8 +3,8 @@
 #include "appointments/DayFiles.h"
 #include "appointments/SettingsStore.h"
 #include "platform/FileSystem.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {
@@ -130,6 +130,20 @@ TEST(DayFileLargeTest, TensOfMegabytesComeThroughWhole) {
   EXPECT_EQ(lines.back(), "appointment number " + std::to_string(kLines - 1) + " \xE9t\xE9");
   test::WriteBytes(path, crlf);
   EXPECT_TRUE(LoadDayFileText(path) == crlf);
+}
+
+// A view that shows only so much reads only so much: lines of the first bytes, a cut character left out.
+TEST(DayFileLoadTest, LimitedLoadReadsNoFurtherThanTheLimit) {
+  const test::TempFolder temp;
+  const std::string path = temp / "05032026.osl";
+  test::WriteBytes(path, "lunch\r\ngym \xE2\x82\xAC\r\nswim");
+  EXPECT_EQ(LoadDayFileLines(path, 3), (Lines{"lun"}));
+  EXPECT_EQ(LoadDayFileLines(path, 7), (Lines{"lunch"}));
+  EXPECT_EQ(LoadDayFileLines(path, 13), (Lines{"lunch", "gym "}));
+  EXPECT_EQ(LoadDayFileLines(path, 14), (Lines{"lunch", "gym \xE2\x82\xAC"}));
+  EXPECT_EQ(LoadDayFileLines(path, 100), (Lines{"lunch", "gym \xE2\x82\xAC", "swim"}));
+  EXPECT_EQ(LoadDayFileText(path, 7), "lunch\r\n");
+  EXPECT_EQ(LoadDayFileText(path, 9), "lunch\r\ngy");
 }
 
 TEST(DayFileExistsTest, FilesCountFoldersAndMissingNamesDoNot) {

@@ -1,7 +1,7 @@
 // A registry that records each call and answers as the test scripts it, linked in place of the
 // real one: the settings store must make exactly the calls, in exactly the order, it is meant to.
 
-#include "RecordingRegistryApi.h"
+#include "tests/appointments/RecordingRegistryApi.h"
 
 #include <sstream>
 

@@ -2,6 +2,7 @@
 
 // Targets that write down what the day view and the month overview do to them.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ struct RecordingDayView : DayViewTarget {
     if (text == refuse) throw Exception("Text exceeds memo capacity");
     log.push_back("pane " + text);
   }
+  std::size_t PaneCapacity() const override { return capacity; }
   std::vector<std::string> log;
   std::string refuse = "\n(nothing)";
+  std::size_t capacity = 1000;
 };
 
 struct RecordingMonthList : MonthListTarget {
@@ -29,8 +32,10 @@ struct RecordingMonthList : MonthListTarget {
     log.push_back(row + "]");
   }
   void EndRebuild() override { log.push_back("end"); }
+  std::size_t ShownBytes() const override { return shownBytes; }
   std::vector<std::string> log;
   std::string refuseRow;
+  std::size_t shownBytes = 1000;
 };
 
 }  // namespace ostrel::test

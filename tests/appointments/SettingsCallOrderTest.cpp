@@ -2,13 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingRegistryApi.h"
-#include "RecordingTargets.h"
 #include "appointments/DayView.h"
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/appointments/RecordingRegistryApi.h"
+#include "tests/appointments/RecordingTargets.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {
@@ -83,7 +83,7 @@ TEST_F(SettingsCallOrderTest, EachViewReadsTheSettingsOnce) {
 
 TEST_F(SettingsCallOrderTest, FailedDataReadIsReportedAndTheKeyStillClosed) {
   regapi::script.data = "/d\0"s;
-  Answer("QueryValueData Datapath", 1117);
+  Answer("QueryValueData Datapath", regapi::kIoDevice);
   EXPECT_EQ(test::ErrorText([] { ReadDataFolder(); }), "Failed to get data for 'Datapath'");
   EXPECT_EQ(calls().back(), kCloseOpened);
 }

@@ -4,10 +4,10 @@
 
 #include "appointments/SettingsStore.h"
 #include "platform/RegistryApi.h"
-#include "support/ErrorText.h"
-#include "support/PlatformHooks.h"
-#include "support/SettingsValues.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/PlatformHooks.h"
+#include "tests/support/SettingsValues.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

@@ -2,15 +2,18 @@
 
 #include <gtest/gtest.h>
 
-#include "RecordingTargets.h"
+#include <new>
+
 #include "appointments/DayView.h"
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
 #include "platform/FileSystem.h"
 #include "platform/RegistryApi.h"
-#include "support/ErrorText.h"
-#include "support/PlatformHooks.h"
-#include "support/TestFiles.h"
+#include "tests/appointments/AllocationLimit.h"
+#include "tests/appointments/RecordingTargets.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/PlatformHooks.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {
@@ -88,6 +91,23 @@ TEST_F(ViewsTest, HeldDayFilesKeepEmptyRowsAndTheFirstErrorComesAfterTheRebuild)
                             "row 12-3-2026 [12032026.osl]", "end"}));
 }
 
+// Any failure of one day's file, not only a refused open, keeps its row empty and the rest of the month listed.
+TEST_F(ViewsTest, DayFileThatRunsOutOfMemoryKeepsAnEmptyRowAndTheRestOfTheMonth) {
+  DayFile("03032026.osl", "a");
+  DayFile("07032026.osl", std::string(3000, 'x'));
+  DayFile("09032026.osl", "b");
+  list_.shownBytes = 4000;  // the whole of the large file is read
+  bool outOfMemory = false;
+  try {
+    const test::AllocationLimit limit(2000);
+    ReadMonth(list_, 3, 2026);
+  } catch (const std::bad_alloc&) {
+    outOfMemory = true;
+  }
+  EXPECT_TRUE(outOfMemory);
+  EXPECT_EQ(list_.log, (Log{"begin", "row 3-3-2026 [a]", "row 7-3-2026 []", "row 9-3-2026 [b]", "end"}));
+}
+
 TEST_F(ViewsTest, MonthListsDaysWithFilesInDayOrderJoiningTheLines) {
   DayFile("21032026.osl", "lunch\r\nmeeting\r\ngym\r\n");
   DayFile("03032026.osl", "dentist");
@@ -99,6 +119,18 @@ TEST_F(ViewsTest, MonthListsDaysWithFilesInDayOrderJoiningTheLines) {
   EXPECT_EQ(list_.log, (Log{"begin", "row 3-3-2026 [dentist]", "row 4-3-2026 []",
                             "row 5-3-2026 [lunch -  - gym||gym]",
                             "row 21-3-2026 [lunch - meeting - gym|meeting|gym]", "row 31-3-2026 [last]", "end"}));
+}
+
+// The views read a day file only as far as their targets can show it: the pane one byte past its capacity, so
+// that it can refuse a longer text, and a row what its cell shows.
+TEST_F(ViewsTest, DayFilesAreReadOnlyAsFarAsTheTargetsShow) {
+  DayFile("05032026.osl", "lunch\nmeeting\ngym\n");
+  view_.capacity = 9;
+  ReadDay(view_, 5, 3, 2026);
+  EXPECT_EQ(view_.log.back(), "pane lunch\r\nmeet");
+  list_.shownBytes = 10;
+  ReadMonth(list_, 3, 2026);
+  EXPECT_EQ(list_.log, (Log{"begin", "row 5-3-2026 [lunch - meet|meet]", "end"}));
 }
 
 TEST_F(ViewsTest, MonthProbesDaysTheMonthLacks) {
@@ -119,12 +151,10 @@ TEST_F(ViewsTest, ListRefusingARowStillEndsTheRebuild) {
 TEST(ViewsWithoutAKeyTest, DayFilesAreLookedUpInTheCurrentFolder) {
   const test::ConfigHomeScope configHome;
   const test::TempFolder folder;
-  const std::string previous = GetCurrentFolder();
-  ASSERT_TRUE(SetCurrentFolder(folder.path().string()));
+  const test::CurrentFolderScope here(folder.path());
   test::WriteBytes("05032026.osl", "here");
   test::RecordingDayView view;
   ReadDay(view, 5, 3, 2026);
-  ASSERT_TRUE(SetCurrentFolder(previous));
   EXPECT_EQ(view.log.back(), "pane here");
 }
 

@@ -5,10 +5,10 @@
 
 #include <stdexcept>
 
-#include "ErrorRecorder.h"
 #include "controls/Application.h"
 #include "controls/qt/TextCodec.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ErrorRecorder.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 class ApplicationTest : public QObject {
   Q_OBJECT

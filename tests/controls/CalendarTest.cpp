@@ -1,7 +1,10 @@
+#include <QLocale>
 #include <QTest>
 
-#include "ErrorRecorder.h"
+#include <algorithm>
+
 #include "controls/qt/Calendar.h"
+#include "tests/support/qt/ErrorRecorder.h"
 
 using ostrel::qt::TCalendar;
 
@@ -117,6 +120,44 @@ class CalendarTest : public QObject {
     CalendarFixture f(QDate(2026, 8, 12));
     QCOMPARE(f.calendar.DayName(0), QLocale::system().dayName(Qt::Sunday, QLocale::ShortFormat));
     QCOMPARE(f.calendar.DayName(6), QLocale::system().dayName(Qt::Saturday, QLocale::ShortFormat));
+  }
+
+  // Large fonts would cut the names: all seven take the longest of the locale's forms that fits the cells, the
+  // abbreviated one at the design size.
+  void DayNamesShortenToFitLargeFonts_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("design size") << 11;
+    QTest::newRow("13 points") << 17;
+    QTest::newRow("very large") << 40;
+  }
+  void DayNamesShortenToFitLargeFonts() {
+    QFETCH(int, pixelSize);
+    CalendarFixture f(QDate(2026, 12, 15));
+    QFont font = f.calendar.font();
+    font.setPixelSize(pixelSize);
+    f.calendar.setFont(font);
+    const QLocale locale = QLocale::system();
+    const QFontMetrics metrics = f.calendar.fontMetrics();
+    const int room = f.calendar.CellRect(0, 0).width();
+    QStringList abbreviated, twoLetters, narrow, shown;
+    for (int column = 0; column < 7; ++column) {
+      const int weekday = column == 0 ? 7 : column;
+      abbreviated << locale.dayName(weekday, QLocale::ShortFormat);
+      twoLetters << abbreviated.last().left(2);
+      narrow << locale.dayName(weekday, QLocale::NarrowFormat);
+      shown << f.calendar.DayName(column);
+    }
+    auto allFit = [&](const QStringList& names) {
+      return std::all_of(names.begin(), names.end(),
+                         [&](const QString& name) { return metrics.horizontalAdvance(name) <= room; });
+    };
+
+    if (pixelSize == 11) QCOMPARE(shown, abbreviated);
+    if (pixelSize == 40) QCOMPARE(shown, narrow);
+    QVERIFY2(shown == abbreviated || shown == twoLetters || shown == narrow, qPrintable(shown.join(' ')));
+    QVERIFY2(allFit(shown) || shown == narrow, qPrintable(shown.join(' ')));
+    if (shown != abbreviated) QVERIFY(!allFit(abbreviated));
+    if (shown == narrow) QVERIFY(!allFit(twoLetters));
   }
 
   void DrawsTheDesignedGridAndColours() {

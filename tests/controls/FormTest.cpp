@@ -5,8 +5,8 @@
 
 #include <stdexcept>
 
-#include "ErrorRecorder.h"
 #include "controls/qt/Form.h"
+#include "tests/support/qt/ErrorRecorder.h"
 
 using ostrel::qt::TForm;
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/qt/ListView.h"
+#include "tests/support/qt/WholeText.h"
 
 using ostrel::qt::TListView;
 using Lines = std::vector<std::string>;
@@ -125,6 +126,31 @@ class ListViewTest : public QObject {
     QCOMPARE(f.list.ColumnWidth(1), -20);
     QCOMPARE(f.list.columnWidth(1), 0);
     QCoreApplication::processEvents();
+  }
+
+  // A large font would cut the dates: the "Date" column shows wider and the next one narrower by as much, while
+  // both read back as given. At the design size nothing moves.
+  void DatesStayWholeAtLargeFonts_data() {
+    QTest::addColumn<int>("pixelSize");
+    QTest::newRow("design size") << 11;
+    QTest::newRow("13 points") << 17;
+    QTest::newRow("very large") << 30;
+  }
+  void DatesStayWholeAtLargeFonts() {
+    QFETCH(int, pixelSize);
+    ListFixture f;
+    QFont font = f.list.font();
+    font.setPixelSize(pixelSize);
+    f.list.setFont(font);
+    Rebuild(f.list, {{"1-12-2026", {"lunch"}}, {"28-12-2026", {"dentist"}}, {"30-12-2026", {"gym"}}});
+
+    for (int row = 0; row < 3; ++row) {
+      QVERIFY2(ShowsWhole(f.list, f.list.model()->index(row, 0)), qPrintable(f.list.CellText(row, 0)));
+    }
+    QCOMPARE(f.list.ColumnWidth(0), 100);
+    QCOMPARE(f.list.ColumnWidth(1), 296);
+    QCOMPARE(f.list.columnWidth(0) + f.list.columnWidth(1), 396);
+    if (pixelSize == 11) QCOMPARE(f.list.columnWidth(0), 100);
   }
 
   void HeaderClicksAndEditKeysDoNothing() {

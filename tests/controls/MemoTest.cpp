@@ -40,24 +40,58 @@ class MemoTest : public QObject {
     QCOMPARE(memo.Text(), text);
   }
 
+  void RefusesTextOverItsCapacityAndKeepsItsText_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray tooLarge(TMemo::kCapacity + 1, 'x');
+    QTest::newRow("bytes") << tooLarge;
+    QTest::newRow("bytes before a NUL") << tooLarge + QByteArray(1, '\0');
+    // Every break counts as CR LF, as the Windows memo holds it: this text fits only with its LFs as one byte.
+    QByteArray lf(TMemo::kCapacity - 10, 'x');
+    for (int i = 0; i < 11; ++i) lf[i * 100] = '\n';
+    QTest::newRow("LF counted as CR LF") << lf;
+    QTest::newRow("CR counted as CR LF") << QByteArray(lf).replace('\n', '\r');
+    QTest::newRow("lines") << QByteArray("x\n").repeated(TMemo::kLineCapacity) + "x";
+    QTest::newRow("blank CR LF lines") << QByteArray("\r\n").repeated(TMemo::kLineCapacity + 1);
+  }
   void RefusesTextOverItsCapacityAndKeepsItsText() {
+    QFETCH(QByteArray, bytes);
     TMemo memo;
     memo.SetText("No appointment !!!!");
-    const std::string tooLarge(TMemo::kCapacity + 1, 'x');
     try {
-      memo.SetText(tooLarge);
+      memo.SetText(std::string_view(bytes.constData(), bytes.size()));
       QFAIL("a text over capacity was taken");
     } catch (const ostrel::EMemoCapacityError& e) {
       QCOMPARE(e.what(), "Text exceeds memo capacity"s);
     }
     QCOMPARE(memo.Text(), "No appointment !!!!"s);
+  }
 
-    std::string fits(TMemo::kCapacity, 'x');
-    for (std::size_t i = 99; i < fits.size(); i += 100) fits[i] = '\n';
-    memo.SetText(fits);
-    QCOMPARE(memo.toPlainText().size(), qsizetype(TMemo::kCapacity));
-    memo.SetText(std::string("short\0", 6) + tooLarge);  // what follows a NUL is not held
-    QCOMPARE(memo.Text(), "short"s);
+  void TakesTextUpToItsCapacity_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QByteArray full(TMemo::kCapacity, 'x');
+    for (int i = 98; i + 1 < full.size(); i += 100) full.replace(i, 2, "\r\n");
+    QTest::newRow("bytes, CR LF") << full;
+    QTest::newRow("lines") << QByteArray("x\r\n").repeated(TMemo::kLineCapacity);
+    QTest::newRow("lines, the last without a break") << QByteArray("x\n").repeated(TMemo::kLineCapacity - 1) + "x";
+    QTest::newRow("bytes after a NUL") << QByteArray("short\0", 6) + QByteArray(TMemo::kCapacity, 'x');
+  }
+  void TakesTextUpToItsCapacity() {
+    QFETCH(QByteArray, bytes);
+    TMemo memo;
+    memo.SetText(std::string_view(bytes.constData(), bytes.size()));
+    const QByteArray held = bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
+    QCOMPARE(memo.Text(), QByteArray(held).replace("\r\n", "\n").replace('\n', "\r\n").toStdString());
+  }
+
+  // A word too long for a line is cut anywhere either way; finding that out by word wrap costs seconds.
+  void TextWithAVeryLongWordWrapsAnywhere() {
+    TMemo memo;
+    memo.SetText("lunch with Ann at the corner cafe");
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    memo.SetText("lunch\r\n" + std::string(2000, 'x'));
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
+    memo.SetText("gym");
+    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
   void TheSameTextChangesNothing() {

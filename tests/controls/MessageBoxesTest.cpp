@@ -1,11 +1,13 @@
 #include <QGuiApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
 #include "controls/MessageBoxes.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ErrorRecorder.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 using ostrel::testing::Press;
 using ostrel::testing::ScriptedModals;
@@ -44,18 +46,26 @@ ScriptedModals::Step InspectThenKey(SeenBox& seen, Qt::Key key) {
   };
 }
 
+// The platform's captions for Yes and No in the user's language; the suite runs in English and in German.
+QStringList YesNoInTheUsersLanguage() {
+  if (QLocale::system().language() == QLocale::German) return {"&Ja", "&Nein"};
+  return {"&Yes", "&No"};
+}
+
 }  // namespace
 
 class MessageBoxesTest : public QObject {
   Q_OBJECT
 
+  RecordingApplication app_;  // loads the platform's texts for the user's language
+
  private slots:
-  void informationBoxShowsItsTextAndBothKeysCloseIt_data() {
+  void InformationBoxShowsItsTextAndBothKeysCloseIt_data() {
     QTest::addColumn<int>("key");
     QTest::newRow("Enter") << int(Qt::Key_Return);
     QTest::newRow("Esc") << int(Qt::Key_Escape);
   }
-  void informationBoxShowsItsTextAndBothKeysCloseIt() {
+  void InformationBoxShowsItsTextAndBothKeysCloseIt() {
     QFETCH(int, key);
     SeenBox seen;
     bool closedByOk = false;
@@ -77,22 +87,24 @@ class MessageBoxesTest : public QObject {
     QVERIFY(closedByOk);
   }
 
-  void confirmationBoxAsksYesOrNo() {
+  // The buttons speak the user's language; the caption and the question are the program's and never change.
+  void ConfirmationBoxAsksYesOrNo() {
     SeenBox seen;
     ScriptedModals modals{InspectThenKey(seen, Qt::Key_Escape)};
 
-    ostrel::ConfirmationBox("Sure?");
+    ostrel::ConfirmationBox("The specified directory does not exist. Create it?");
 
     QCOMPARE(seen.caption, "Confirm");
     QCOMPARE(seen.icon, QMessageBox::Question);
-    QCOMPARE(seen.text, "Sure?");
-    QCOMPARE(seen.buttons, (QStringList{"&Yes", "&No"}));
-    QCOMPARE(seen.defaultButton, "&Yes");
-    QCOMPARE(seen.escapeButton, "&No");
+    QCOMPARE(seen.text, "The specified directory does not exist. Create it?");
+    const QStringList yesNo = YesNoInTheUsersLanguage();
+    QCOMPARE(seen.buttons, yesNo);
+    QCOMPARE(seen.defaultButton, yesNo.first());
+    QCOMPARE(seen.escapeButton, yesNo.last());
     QVERIFY(seen.centred);
   }
 
-  void confirmationBoxIsTrueOnlyForYes_data() {
+  void ConfirmationBoxIsTrueOnlyForYes_data() {
     QTest::addColumn<ScriptedModals::Step>("answer");
     QTest::addColumn<bool>("confirmed");
     QTest::newRow("Enter") << ScriptedModals::Step([](QDialog& dialog) {
@@ -101,11 +113,11 @@ class MessageBoxesTest : public QObject {
     QTest::newRow("Esc") << ScriptedModals::Step([](QDialog& dialog) {
       QTest::keyClick(dialog.focusWidget() != nullptr ? dialog.focusWidget() : &dialog, Qt::Key_Escape);
     }) << false;
-    QTest::newRow("Yes") << Press("&Yes") << true;
-    QTest::newRow("No") << Press("&No") << false;
+    QTest::newRow("Yes") << Press(YesNoInTheUsersLanguage().first()) << true;
+    QTest::newRow("No") << Press(YesNoInTheUsersLanguage().last()) << false;
     QTest::newRow("closed unanswered") << ScriptedModals::Step([](QDialog& dialog) { dialog.close(); }) << false;
   }
-  void confirmationBoxIsTrueOnlyForYes() {
+  void ConfirmationBoxIsTrueOnlyForYes() {
     QFETCH(ScriptedModals::Step, answer);
     QFETCH(bool, confirmed);
     ScriptedModals modals{answer};

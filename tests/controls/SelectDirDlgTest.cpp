@@ -8,25 +8,63 @@
 #include <QTest>
 
 #include <dirent.h>
+#include <dlfcn.h>
 #include <linux/capability.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "controls/qt/MountPoints.h"
 #include "controls/qt/SelectDirDlg.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/FolderDialogTyping.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 namespace fs = std::filesystem;
 using ostrel::SelectDirectory;
 using ostrel::TSelectDirDlg;
+using ostrel::testing::AsFolderDialog;
 using ostrel::testing::Press;
 using ostrel::testing::ScriptedModals;
+using ostrel::testing::Type;
+
+// Every question to a file system about its size, counted: one dead network or FUSE mount never answers it, so
+// the dialog must not ask. Defined here, these take the place of the C library's for the whole test program.
+namespace {
+int fileSystemQueries = 0;
+
+template <typename Function>
+Function* Real(const char* name) {
+  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
+}
+}  // namespace
+
+extern "C" {
+int statvfs(const char* path, struct statvfs* info) {
+  ++fileSystemQueries;
+  return Real<int(const char*, struct statvfs*)>("statvfs")(path, info);
+}
+int statvfs64(const char* path, struct statvfs64* info) {
+  ++fileSystemQueries;
+  return Real<int(const char*, struct statvfs64*)>("statvfs64")(path, info);
+}
+int statfs(const char* path, struct statfs* info) {
+  ++fileSystemQueries;
+  return Real<int(const char*, struct statfs*)>("statfs")(path, info);
+}
+int statfs64(const char* path, struct statfs64* info) {
+  ++fileSystemQueries;
+  return Real<int(const char*, struct statfs64*)>("statfs64")(path, info);
+}
+}
 
 namespace {
 
@@ -51,15 +89,7 @@ void Open(TSelectDirDlg& dialog, const QString& name) {
   QTest::keyClick(dialog.DirList, Qt::Key_Return);
 }
 
-void Type(TSelectDirDlg& dialog, const QString& text) {
-  dialog.DirEdit->selectAll();
-  QTest::keyClick(dialog.DirEdit, Qt::Key_Delete);
-  QTest::keyClicks(dialog.DirEdit, text);
-}
-
 std::string Current() { return fs::current_path().string(); }
-
-TSelectDirDlg& AsFolderDialog(QDialog& dialog) { return static_cast<TSelectDirDlg&>(dialog); }
 
 void Touch(const fs::path& file) { std::ofstream(file) << "x"; }
 
@@ -141,7 +171,7 @@ class SelectDirDlgTest : public QObject {
     temp_.reset();
   }
 
-  void hasItsFixedLayoutAndTexts() {
+  void HasItsFixedLayoutAndTexts() {
     TSelectDirDlg dialog("");
     dialog.show();
 
@@ -171,7 +201,7 @@ class SelectDirDlgTest : public QObject {
     QVERIFY(dialog.CancelButton->geometry().right() > dialog.width() - 30);
   }
 
-  void startFolder_data() {
+  void StartFolder_data() {
     QTest::addColumn<QByteArray>("start");
     QTest::addColumn<QByteArray>("shown");
     QTest::newRow("empty: the current folder") << QByteArray("") << QByteArray("");
@@ -181,7 +211,7 @@ class SelectDirDlgTest : public QObject {
     QTest::newRow("missing: falls back") << QByteArray("{root}/missing/deeper") << QByteArray("");
     QTest::newRow("a file: falls back") << QByteArray("alpha/b.txt") << QByteArray("");
   }
-  void startFolder() {
+  void StartFolder() {
     QFETCH(QByteArray, start);
     QFETCH(QByteArray, shown);
     const std::string expected = shown.isEmpty() ? root_ : At(shown.toStdString());
@@ -194,7 +224,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(dialog.Folder(), expected);
   }
 
-  void listsFoldersFromRootThenSortedSubfoldersAndGreyedFiles() {
+  void ListsFoldersFromRootThenSortedSubfoldersAndGreyedFiles() {
     TSelectDirDlg dialog(At("alpha"));
 
     QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "beta", "delta", "Gamma"}));
@@ -203,12 +233,12 @@ class SelectDirDlgTest : public QObject {
     QVERIFY(!dialog.FileList->isEnabled());
   }
 
-  void enteringAFolderMovesTheProcessAndReplacesThePathBox_data() {
+  void EnteringAFolderMovesTheProcessAndReplacesThePathBox_data() {
     QTest::addColumn<bool>("byDoubleClick");
     QTest::newRow("Enter") << false;
     QTest::newRow("double-click") << true;
   }
-  void enteringAFolderMovesTheProcessAndReplacesThePathBox() {
+  void EnteringAFolderMovesTheProcessAndReplacesThePathBox() {
     QFETCH(bool, byDoubleClick);
     TSelectDirDlg dialog(At("alpha"));
     dialog.show();
@@ -238,7 +268,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(dialog.DirEdit->text(), "/");
   }
 
-  void driveBoxListsMountsAndMovesToTheChosenOne() {
+  void DriveBoxListsMountsAndMovesToTheChosenOne() {
     TSelectDirDlg dialog(At("alpha"));
     QVERIFY(QString::fromStdString(root_).startsWith(dialog.DriveCombo->currentText()));
 
@@ -252,14 +282,42 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(Texts(*dialog.DirList).first(), "/");
   }
 
-  void cancelReturnsFalseAndLeavesTheProcessWhereItWent_data() {
+  // The drive box comes from the mount table alone: opening the dialog asks no file system anything.
+  void DriveBoxListsTheMountTableWithoutAskingAnyFileSystem() {
+    fileSystemQueries = 0;
+    TSelectDirDlg dialog(At("alpha"));
+    QCOMPARE(fileSystemQueries, 0);
+    std::vector<std::string> expected = ostrel::MountPoints();
+    if (!std::binary_search(expected.begin(), expected.end(), "/")) expected.insert(expected.begin(), "/");
+    QStringList shown;
+    for (int i = 0; i < dialog.DriveCombo->count(); ++i) shown << dialog.DriveCombo->itemText(i);
+    QStringList listed;
+    for (const std::string& point : expected) listed << QString::fromStdString(point);
+    QCOMPARE(shown, listed);
+  }
+
+  void MountTableIsReadAsWritten() {
+    const std::string table = At("mounts");
+    std::ofstream(table) << "/dev/sda1 / ext4 rw 0 0\n"
+                            "proc /proc proc rw,nosuid 0 0\n"
+                            "server:/export /mnt/dead\\040nfs nfs4 rw 0 0\n"
+                            "ann@host:/ /home/ann/remote fuse.sshfs rw 0 0\n"
+                            "tmpfs /tmp tmpfs rw 0 0\n"
+                            "/dev/sda1 / ext4 rw 0 0\n"
+                            "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n";
+    QCOMPARE(ostrel::MountPoints(table.c_str()),
+             (std::vector<std::string>{"/", "/home/ann/remote", "/mnt/dead nfs", "/tmp"}));
+    QCOMPARE(ostrel::MountPoints(At("no-table").c_str()), std::vector<std::string>());
+  }
+
+  void CancelReturnsFalseAndLeavesTheProcessWhereItWent_data() {
     QTest::addColumn<ScriptedModals::Step>("cancel");
     QTest::newRow("Cancel") << ScriptedModals::Step(
         [](QDialog& dialog) { AsFolderDialog(dialog).CancelButton->click(); });
     QTest::newRow("Esc") << ScriptedModals::Step([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
     QTest::newRow("close box") << ScriptedModals::Step([](QDialog& dialog) { dialog.close(); });
   }
-  void cancelReturnsFalseAndLeavesTheProcessWhereItWent() {
+  void CancelReturnsFalseAndLeavesTheProcessWhereItWent() {
     QFETCH(ScriptedModals::Step, cancel);
     ScriptedModals modals{[&](QDialog& dialog) {
       Open(AsFolderDialog(dialog), "alpha");
@@ -275,7 +333,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(Current(), At("alpha"));
   }
 
-  void okOnAnExistingFolderReturnsThePathBoxTextUnasked_data() {
+  void OkOnAnExistingFolderReturnsThePathBoxTextUnasked_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("result");
     QTest::newRow("as shown") << QString() << QByteArray("{root}/alpha");
@@ -283,7 +341,7 @@ class SelectDirDlgTest : public QObject {
     QTest::newRow("trailing slash kept") << "beta/" << QByteArray("beta/");
     QTest::newRow("absolute") << "{root}/alpha/Gamma" << QByteArray("{root}/alpha/Gamma");
   }
-  void okOnAnExistingFolderReturnsThePathBoxTextUnasked() {
+  void OkOnAnExistingFolderReturnsThePathBoxTextUnasked() {
     QFETCH(QString, typed);
     QFETCH(QByteArray, result);
     ScriptedModals modals{[&](QDialog& dialog) {
@@ -299,13 +357,13 @@ class SelectDirDlgTest : public QObject {
   }
 
   // The dialog only asks; creating the folders is the caller's work after OK.
-  void okOnAMissingFolderAsksAndOnlyYesEndsTheDialog_data() {
+  void OkOnAMissingFolderAsksAndOnlyYesEndsTheDialog_data() {
     QTest::addColumn<QString>("typed");
     QTest::newRow("nested absolute") << "{root}/new/one/two";
     QTest::newRow("nested relative") << "new/one";
     QTest::newRow("empty") << "";
   }
-  void okOnAMissingFolderAsksAndOnlyYesEndsTheDialog() {
+  void OkOnAMissingFolderAsksAndOnlyYesEndsTheDialog() {
     QFETCH(QString, typed);
     typed.replace("{root}", QString::fromStdString(root_));
     QString question;
@@ -335,7 +393,7 @@ class SelectDirDlgTest : public QObject {
     QVERIFY(!fs::exists(At("new")));
   }
 
-  void aNameThatIsNotUtf8IsShownDecodedAndKeepsItsBytes() {
+  void ANameThatIsNotUtf8IsShownDecodedAndKeepsItsBytes() {
     TSelectDirDlg dialog(root_);
     QVERIFY(Texts(*dialog.DirList).contains(QStringLiteral(u"caf\u00E9")));
 
@@ -352,7 +410,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(modals.Captions(), QStringList{"Select Directory"});
   }
 
-  void symbolicLinkLoopsDoNotTrapTheDialog() {
+  void SymbolicLinkLoopsDoNotTrapTheDialog() {
     fs::create_directory_symlink(".", At("alpha/loop"));
     fs::create_directory_symlink("..", At("alpha/up"));
     fs::create_symlink("self", At("alpha/self"));
@@ -368,7 +426,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(Current(), root_);
   }
 
-  void foldersThatCannotBeListedOrEnteredAreHarmless() {
+  void FoldersThatCannotBeListedOrEnteredAreHarmless() {
     fs::create_directories(At("enterOnly/hiddenInside"));
     fs::create_directory(At("sealed"));
     Lock("enterOnly", 0111);
@@ -391,7 +449,7 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(startedThere.ShownFolder(), root_);
   }
 
-  void foldersRemovedWhileShownAreHarmless() {
+  void FoldersRemovedWhileShownAreHarmless() {
     TSelectDirDlg dialog(At("alpha"));
     fs::remove(At("alpha/beta"));
     Open(dialog, "beta");

@@ -4,14 +4,15 @@
 #include <filesystem>
 
 #include "platform/FileSystem.h"
-#include "support/ErrorText.h"
-#include "support/PlatformHooks.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/PlatformHooks.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {
 
 using test::Join;
+using namespace std::string_literals;
 
 class FileSystemTest : public testing::Test {
  protected:
@@ -41,24 +42,51 @@ TEST_F(FileSystemTest, WildcardMatchingAFolderFirstCountsAsAbsent) {
   EXPECT_FALSE(FileAge(Path("s?b")).has_value());
 }
 
+constexpr std::size_t kNoLimit = std::string::npos;
+
 TEST_F(FileSystemTest, ReadGivesEveryByteAsItIs) {
   std::string bytes;
-  for (int i = 0; i < 256; ++i) bytes += static_cast<char>(i);
+  for (int i = 1; i < 256; ++i) bytes += static_cast<char>(i);
   bytes += bytes;
-  std::string large(300000, '\0');  // more than one chunk of the read loop
-  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 31 % 256);
+  std::string large(300000, 'x');  // more than one chunk of the read loop
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>(i * 31 % 255 + 1);
   test::WriteBytes(Path("all"), bytes);
   test::WriteBytes(Path("large"), large);
   test::WriteBytes(Path("empty"), "");
-  EXPECT_EQ(ReadFileNoSharing(Path("all")), bytes);
-  EXPECT_TRUE(ReadFileNoSharing(Path("large")) == large);
-  EXPECT_EQ(ReadFileNoSharing(Path("empty")), "");
+  EXPECT_EQ(ReadTextNoSharing(Path("all"), kNoLimit), bytes);
+  EXPECT_TRUE(ReadTextNoSharing(Path("large"), kNoLimit) == large);
+  EXPECT_EQ(ReadTextNoSharing(Path("empty"), kNoLimit), "");
+}
+
+// A day file of a gigabyte of zeros, or of megabytes more than can be shown, is read no further than that.
+TEST_F(FileSystemTest, ReadStopsAtTheFirstNulAndAtTheLimit) {
+  std::string large(300000, 'x');
+  test::WriteBytes(Path("large"), large);
+  test::WriteBytes(Path("stops"), "lunch\r\n\0gym"s);
+  test::WriteBytes(Path("zeros"), std::string(100000, '\0'));
+  large[250000] = '\0';
+  test::WriteBytes(Path("late-nul"), large);
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    std::size_t size;
+  };
+  for (const Case c : {Case{"large", 0, 0}, Case{"large", 1, 1}, Case{"large", 200001, 200001},
+                       Case{"large", 300000, 300000}, Case{"late-nul", kNoLimit, 250000},
+                       Case{"late-nul", 250001, 250000}, Case{"late-nul", 1000, 1000}, Case{"stops", kNoLimit, 7},
+                       Case{"stops", 3, 3}, Case{"zeros", kNoLimit, 0}}) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.limit));
+    const std::string text = ReadTextNoSharing(Path(c.name), c.limit);
+    EXPECT_EQ(text.size(), c.size);
+    EXPECT_EQ(text.find('\0'), std::string::npos);
+  }
+  EXPECT_EQ(ReadTextNoSharing(Path("stops"), kNoLimit), "lunch\r\n");
 }
 
 TEST_F(FileSystemTest, ReadFailureNamesThePathAsPassed) {
   ASSERT_TRUE(CreateFolder(Path("folder.osl")));
   for (const std::string& path : {Path("missing.osl"), Path("folder.osl"), temp_.path().string()}) {
-    EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(path); }), "Cannot open file " + path);
+    EXPECT_EQ(test::ErrorText([&] { ReadTextNoSharing(path, kNoLimit); }), "Cannot open file " + path);
   }
 }
 
@@ -68,12 +96,12 @@ TEST_F(FileSystemTest, FileHeldOpenByAnotherProgramCannotBeRead) {
   for (const bool writable : {false, true}) {
     SCOPED_TRACE(writable ? "held read-write" : "held read-only");
     const test::FileHolder holder(Path("05032026.osl"), writable);
-    EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(asPassed); }), "Cannot open file " + asPassed);
+    EXPECT_EQ(test::ErrorText([&] { ReadTextNoSharing(asPassed, kNoLimit); }), "Cannot open file " + asPassed);
   }
   // Each read lets go of the file: a descriptor or handle left open would make the next no-sharing
   // read fail. (Holding it read-write in another program would prove nothing on Linux, where any open works.)
-  EXPECT_EQ(ReadFileNoSharing(asPassed), "lunch\r\n");
-  EXPECT_EQ(ReadFileNoSharing(asPassed), "lunch\r\n");
+  EXPECT_EQ(ReadTextNoSharing(asPassed, kNoLimit), "lunch\r\n");
+  EXPECT_EQ(ReadTextNoSharing(asPassed, kNoLimit), "lunch\r\n");
 }
 
 TEST_F(FileSystemTest, FileAgeIsTheLocalDosDateTime) {
@@ -120,18 +148,12 @@ INSTANTIATE_TEST_SUITE_P(Edges, DosRangeTest,
                            return "at" + TimeText(info.param, true);
                          });
 
-TEST_F(FileSystemTest, CurrentFolderCanBeSetAndRead) {
-  const std::string previous = GetCurrentFolder();
-  ASSERT_TRUE(SetCurrentFolder(temp_.path().string()));
-  EXPECT_TRUE(std::filesystem::equivalent(GetCurrentFolder(), temp_.path()));
+TEST_F(FileSystemTest, RelativePathsAreTakenFromTheCurrentFolder) {
+  const test::CurrentFolderScope here(temp_.path());
   test::WriteBytes("here.osl", "here");
   EXPECT_TRUE(FileAge(Path("here.osl")).has_value());
   EXPECT_TRUE(FileAge("here.osl").has_value());
-  EXPECT_EQ(ReadFileNoSharing("here.osl"), "here");
-  EXPECT_FALSE(SetCurrentFolder(Path("missing")));
-  EXPECT_TRUE(std::filesystem::equivalent(GetCurrentFolder(), temp_.path()));
-  ASSERT_TRUE(SetCurrentFolder(previous));
-  EXPECT_EQ(GetCurrentFolder(), previous);
+  EXPECT_EQ(ReadTextNoSharing("here.osl", kNoLimit), "here");
 }
 
 // The top of the folder tree: a drive's root on Windows, the root on Linux.

@@ -6,8 +6,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/FolderCreation.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {
@@ -42,6 +42,23 @@ TEST(ForceDirectoriesTest, AFolderThatCouldNotBeMadeIsAnError) {
   EXPECT_EQ(test::ErrorText([&] { ForceDirectories(Join(Join(file, "sub"), "deeper")); }), kUnable);
 }
 
+// Every folder below root, relative to it and written with "/".
+std::set<std::string> FoldersBelow(const std::filesystem::path& root);
+
+// Typed into the Settings box, a path of tens of thousands of characters once left thousands of nested folders
+// behind before it failed. A path too long as a whole, or with a name too long, fails before anything is made.
+TEST(ForceDirectoriesTest, PathTheSystemCannotHoldIsRefusedBeforeAnythingIsMade) {
+  const test::TempFolder temp;
+  std::string deep = temp.path().string();
+  while (deep.size() < 32766) deep = Join(deep, "ab");
+  const std::string longName = Join(Join(temp.path().string(), "first"), std::string(256, 'n'));
+  for (const std::string& path : {deep, longName, deep + std::string(50000, 'x')}) {
+    SCOPED_TRACE(path.size());
+    EXPECT_EQ(test::ErrorText([&] { ForceDirectories(path); }), kUnable);
+    EXPECT_EQ(FoldersBelow(temp.path()), std::set<std::string>());
+  }
+}
+
 // Folder texts are written with "/" here and given to the system with its own delimiter.
 std::string Native(std::string path) {
   for (char& c : path) {
@@ -73,12 +90,9 @@ class ForceDirectoriesClimbTest : public testing::TestWithParam<ClimbCase> {};
 TEST_P(ForceDirectoriesClimbTest, StopsWhereTheTreeEnds) {
   const ClimbCase& c = GetParam();
   const test::TempFolder temp;
-  const std::string previous = GetCurrentFolder();
-  ASSERT_TRUE(SetCurrentFolder(temp.path().string()));
+  const test::CurrentFolderScope here(temp.path());
   ASSERT_TRUE(CreateFolder("existing"));
-  const std::string error = test::ErrorText([&] { ForceDirectories(Native(c.path)); });
-  ASSERT_TRUE(SetCurrentFolder(previous));
-  EXPECT_EQ(error, c.error);
+  EXPECT_EQ(test::ErrorText([&] { ForceDirectories(Native(c.path)); }), c.error);
   EXPECT_EQ(FoldersBelow(temp.path()), c.folders);
 }
 

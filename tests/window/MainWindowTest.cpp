@@ -1,22 +1,29 @@
 // The main window as a user meets it: start-up, the calendar, the layout, errors and closing.
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <sys/file.h>
 
 #include <map>
 #include <optional>
 #include <string>
 
-#include "WindowWorld.h"
 #include "controls/qt/Memo.h"
 #include "controls/MonthGrid.h"
-#include "platform/posix/HiveFile.h"
-#include "support/ChildProcess.h"
-#include "tests/controls/ScriptedModals.h"
+#include "platform/posix/UniqueFd.h"
+#include "tests/support/PlatformHooks.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/qt/ScriptedModals.h"
+#include "tests/support/qt/WholeText.h"
+#include "tests/window/WindowWorld.h"
 
 namespace fs = std::filesystem;
 using ostrel::testing::Press;
@@ -32,7 +39,7 @@ struct Day {
 };
 
 QString Caption(TForm1& form) { return Widget(form).windowTitle(); }
-QString Pane(TForm1& form) { return QString::fromStdString(form.Memo1->Text()); }
+QString Pane(TForm1& form) { return QString::fromStdString(Widget(form.Memo1).Text()); }
 
 QStringList Rows(const ostrel::qt::TListView& list) {
   QStringList rows;
@@ -48,12 +55,6 @@ int SecondWednesday(const ostrel::TCalendar& calendar) {
 
 std::string CannotOpen(const fs::path& file) { return "Cannot open file " + file.string() + "."; }
 
-// Makes the hive read-only for the length of a test, as a hive of another user is.
-struct ReadOnlyHive {
-  ReadOnlyHive() { ostrel::hive::HiveFile::DenyWrites(true); }
-  ~ReadOnlyHive() { ostrel::hive::HiveFile::DenyWrites(false); }
-};
-
 constexpr int kClick = 0;
 constexpr int kBottomOfColumn = 100;  // the last day under the start in the month's grid
 
@@ -65,7 +66,7 @@ class MainWindowTest : public QObject {
  private slots:
   // The clock alone decides the calendar's month: run under a faked clock, this is the place where a 1st that
   // falls on a Saturday is seen from the window.
-  void theCalendarOpensOnTodayWithItsCellSelected() {
+  void TheCalendarOpensOnTodayWithItsCellSelected() {
     const QDate before = QDate::currentDate();
     WindowWorld world;
     const QDate after = QDate::currentDate();
@@ -80,7 +81,7 @@ class MainWindowTest : public QObject {
              calendar.palette().color(QPalette::Active, QPalette::Highlight));
   }
 
-  void theWindowOpensWithItsDesignLayout() {
+  void TheWindowOpensWithItsDesignLayout() {
     WindowWorld world;
     TForm1& form = world.Form();
     QCOMPARE(Widget(form).windowTitle(), "Ostrel 2.0");
@@ -103,16 +104,52 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void startUpFillsTheWindowAtTheFirstActivationOnly_data() {
+  // A desktop set to large text reaches the window, whose day names shorten and whose dates stay whole; at the
+  // usual desktop sizes the design font stands.
+  void ALargeDesktopFontKeepsDayNamesAndDatesWhole_data() {
+    QTest::addColumn<int>("desktopPoints");
+    QTest::newRow("usual desktop") << 9;
+    QTest::newRow("large text") << 13;
+  }
+  void ALargeDesktopFontKeepsDayNamesAndDatesWhole() {
+    QFETCH(int, desktopPoints);
+    const QFont before = QApplication::font();
+    const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+    QFont desktop = before;
+    desktop.setPointSize(desktopPoints);
+    QApplication::setFont(desktop);
+    WindowWorld world;
+    TForm1& form = world.Form();
+    world.WriteSettings();
+    for (int day : {1, 10, 28}) world.WriteDayFile(day, "lunch");
+    QVERIFY(world.ShowAndActivate());
+
+    const int shownPixels = QFontInfo(Widget(form.Calendar1).font()).pixelSize();
+    QCOMPARE(shownPixels, desktopPoints == 9 ? 11 : QFontInfo(desktop).pixelSize());
+    for (int column = 0; column < 7; ++column) {
+      const ostrel::qt::TCalendar& calendar = Widget(form.Calendar1);
+      const QString name = calendar.DayName(column);
+      QVERIFY2(calendar.fontMetrics().horizontalAdvance(name) <= calendar.CellRect(0, column).width(), qPrintable(name));
+    }
+    QCOMPARE(Widget(form.ListView1).RowCount(), 3);
+    for (int row = 0; row < 3; ++row) {
+      QVERIFY2(ShowsWhole(Widget(form.ListView1), Widget(form.ListView1).model()->index(row, 0)),
+               qPrintable(Widget(form.ListView1).CellText(row, 0)));
+    }
+    QCOMPARE(Widget(form.Calendar1).geometry(), QRect(0, 0, 200, 200));
+    QCOMPARE(Widget(form.ListView1).geometry(), QRect(0, 200, 400, 200));
+  }
+
+  void StartUpFillsTheWindowAtTheFirstActivationOnly_data() {
     QTest::addColumn<bool>("todayHasAFile");
     QTest::newRow("today has a day file") << true;
     QTest::newRow("today has none") << false;
   }
-  void startUpFillsTheWindowAtTheFirstActivationOnly() {
+  void StartUpFillsTheWindowAtTheFirstActivationOnly() {
     QFETCH(bool, todayHasAFile);
     WindowWorld world;
     TForm1& form = world.Form();
-    const int today = form.Calendar1->Day();
+    const int today = Widget(form.Calendar1).Day();
     std::map<int, Day> days{
         {1, {"lunch\nmeeting\ngym\n", "lunch\r\nmeeting\r\ngym\r\n", "lunch - meeting - gym"}},
         {2, {"", "", ""}},
@@ -126,7 +163,7 @@ class MainWindowTest : public QObject {
 
     QCOMPARE(Caption(form), "Ostrel 2.0");  // nothing is read before the window is active
     QCOMPARE(Pane(form), "");
-    QCOMPARE(form.ListView1->RowCount(), 0);
+    QCOMPARE(Widget(form.ListView1).RowCount(), 0);
 
     QVERIFY(world.ShowAndActivate());
 
@@ -157,7 +194,7 @@ class MainWindowTest : public QObject {
 
   // Every way of moving the selection refreshes the day view from the files as they are now, and leaves the
   // month list as start-up built it.
-  void calendarChangesRefreshTheDayViewOnly_data() {
+  void CalendarChangesRefreshTheDayViewOnly_data() {
     QTest::addColumn<int>("key");  // kClick: a click on the next day
     QTest::addColumn<int>("moves");
     QTest::newRow("click") << kClick << 1;
@@ -170,7 +207,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("PageUp") << int(Qt::Key_PageUp) << -7;
     QTest::newRow("PageDown") << int(Qt::Key_PageDown) << kBottomOfColumn;
   }
-  void calendarChangesRefreshTheDayViewOnly() {
+  void CalendarChangesRefreshTheDayViewOnly() {
     QFETCH(int, key);
     QFETCH(int, moves);
     WindowWorld world;
@@ -184,13 +221,13 @@ class MainWindowTest : public QObject {
 
     const int start = SecondWednesday(*form.Calendar1);
     world.ClickDay(start);
-    QCOMPARE(form.Calendar1->Day(), start);
+    QCOMPARE(Widget(form.Calendar1).Day(), start);
     int expected = start + moves;
     if (moves == kBottomOfColumn) {
-      const int days = QDate(form.Calendar1->Year(), form.Calendar1->Month(), 1).daysInMonth();
+      const int days = QDate(Widget(form.Calendar1).Year(), Widget(form.Calendar1).Month(), 1).daysInMonth();
       for (expected = start; expected + 7 <= days;) expected += 7;
     }
-    form.Memo1->SetText("typed by the user");
+    Widget(form.Memo1).SetText("typed by the user");
 
     if (key == kClick) {
       world.ClickDay(expected);
@@ -198,14 +235,14 @@ class MainWindowTest : public QObject {
       QTest::keyClick(&Widget(form.Calendar1), Qt::Key(key));
     }
 
-    QCOMPARE(form.Calendar1->Day(), expected);
+    QCOMPARE(Widget(form.Calendar1).Day(), expected);
     QCOMPARE(Caption(form), "Ostrel " + world.DateLabel(expected));
     QCOMPARE(Pane(form), QStringLiteral("now %1\r\nsecond").arg(expected));
     QCOMPARE(Rows(Widget(form.ListView1)), monthRows);
     QCOMPARE(world.Errors(), QStringList());
   }
 
-  void resizingFollowsTheClientArea_data() {
+  void ResizingFollowsTheClientArea_data() {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<int>("memoWidth");
     QTest::addColumn<QSize>("list");
@@ -214,7 +251,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("larger") << QSize(600, 500) << 400 << QSize(600, 300) << 496;
     QTest::newRow("narrower than the Date column") << QSize(80, 150) << -120 << QSize(80, -50) << -24;
   }
-  void resizingFollowsTheClientArea() {
+  void ResizingFollowsTheClientArea() {
     QFETCH(QSize, client);
     QFETCH(int, memoWidth);
     QFETCH(QSize, list);
@@ -231,43 +268,82 @@ class MainWindowTest : public QObject {
     QCOMPARE(Widget(form.Calendar1).geometry(), QRect(0, 0, 200, 200));
     QCOMPARE(Widget(form.Memo1).geometry(), QRect(200, 0, memoWidth, 200));
     QCOMPARE(Widget(form.ListView1).geometry(), QRect(QPoint(0, 200), list));
-    QCOMPARE(form.ListView1->ColumnWidth(0), 100);
-    QCOMPARE(form.ListView1->ColumnWidth(1), appointmentWidth);
+    QCOMPARE(Widget(form.ListView1).ColumnWidth(0), 100);
+    QCOMPARE(Widget(form.ListView1).ColumnWidth(1), appointmentWidth);
   }
 
-  // A damaged hive fails the day view and the month list alike; the window shows both errors and works
-  // again once the hive is mended.
-  void aDamagedHiveAtStartUpShowsBothErrorsAndTheWindowGoesOn() {
+  // A damaged hive fails the day view and the month list alike; the window tells it once and works again once
+  // the hive is mended.
+  void ADamagedHiveAtStartUpShowsItsErrorOnceAndTheWindowGoesOn() {
     WindowWorld world;
     TForm1& form = world.Form();
-    const int today = form.Calendar1->Day();
+    const int today = Widget(form.Calendar1).Day();
     const int other = today == 15 ? 16 : 15;
     world.WriteHive("REGEDIT4\r\n\r\n" + kSettingsSection + "\"Datapath\"=broken\r\n");
     world.WriteDayFile(other, "found");
 
     QVERIFY(world.ShowAndActivate());
 
-    QCOMPARE(world.Errors().size(), 2);
+    QCOMPARE(world.Errors().size(), 1);
     QVERIFY2(world.Errors().first().startsWith(
                  QString::fromStdString("Damaged settings file " + world.HivePath().string() + ", line 4")),
              qPrintable(world.Errors().first()));
-    QCOMPARE(world.Errors().last(), world.Errors().first());
     QCOMPARE(Caption(form), "Ostrel 2.0");
     QCOMPARE(Pane(form), "");
-    QCOMPARE(form.ListView1->RowCount(), 0);
+    QCOMPARE(Widget(form.ListView1).RowCount(), 0);
     QVERIFY(Widget(form.ListView1).isVisible());
 
     world.WriteSettings();
     world.ClickDay(other);
     QCOMPARE(Caption(form), "Ostrel " + world.DateLabel(other));
     QCOMPARE(Pane(form), "found");
-    QCOMPARE(world.Errors().size(), 2);
+    QCOMPARE(world.Errors().size(), 1);
   }
 
-  void todaysFileHeldByAnotherProgramStillLeavesTheMonthList() {
+  // Each start-up refresh that fails is told, but the same text only once.
+  void StartUpShowsEachDifferentErrorOnce_data() {
+    QTest::addColumn<QByteArray>("hive");         // empty: the world's own settings
+    QTest::addColumn<bool>("todayOverCapacity");  // today's file too large for the pane
+    QTest::addColumn<bool>("otherDayHeld");       // another day's file held open by another program
+    QTest::addColumn<QStringList>("errorsStarting");
+    QTest::newRow("a \"Datapath\" of the wrong type")
+        << QByteArray::fromStdString("REGEDIT4\r\n\r\n" + kSettingsSection + "\"Datapath\"=dword:00000001\r\n")
+        << false << false << QStringList{"Invalid data type for 'Datapath'"};
+    QTest::newRow("today's file too large, another day held")
+        << QByteArray() << true << true << QStringList{"Text exceeds memo capacity.", "Cannot open file "};
+    QTest::newRow("today's file too large only")
+        << QByteArray() << true << false << QStringList{"Text exceeds memo capacity."};
+  }
+  void StartUpShowsEachDifferentErrorOnce() {
+    QFETCH(QByteArray, hive);
+    QFETCH(bool, todayOverCapacity);
+    QFETCH(bool, otherDayHeld);
+    QFETCH(QStringList, errorsStarting);
+    WindowWorld world;
+    const int today = world.Form().Calendar1->Day();
+    const int other = today == 15 ? 16 : 15;
+    if (hive.isEmpty()) {
+      world.WriteSettings();
+    } else {
+      world.WriteHive(hive.toStdString());
+    }
+    if (todayOverCapacity) world.WriteDayFile(today, std::string(ostrel::TMemo::kCapacity + 1, 'x'));
+    world.WriteDayFile(other, "held");
+    std::optional<ostrel::test::FileHolder> holder;
+    if (otherDayHeld) holder.emplace(world.DayFile(other).string(), false);
+
+    QVERIFY(world.ShowAndActivate());
+
+    QCOMPARE(world.Errors().size(), errorsStarting.size());
+    for (qsizetype i = 0; i < errorsStarting.size(); ++i) {
+      QVERIFY2(world.Errors().at(i).startsWith(errorsStarting.at(i)), qPrintable(world.Errors().at(i)));
+    }
+  }
+
+  void TodaysFileHeldByAnotherProgramStillLeavesTheMonthList() {
     WindowWorld world;
     TForm1& form = world.Form();
-    const int today = form.Calendar1->Day();
+    const int today = Widget(form.Calendar1).Day();
     const int other = today == 15 ? 16 : 15;
     world.WriteSettings();
     world.WriteDayFile(today, "held");
@@ -281,20 +357,19 @@ class MainWindowTest : public QObject {
     QStringList rows{world.DateLabel(today) + " | ", world.DateLabel(other) + " | free"};
     if (other < today) rows.swapItemsAt(0, 1);
     QCOMPARE(Rows(Widget(form.ListView1)), rows);
-    const QString error = QString::fromStdString(CannotOpen(world.DayFile(today)));
-    QCOMPARE(world.Errors(), QStringList({error, error}));
+    QCOMPARE(world.Errors(), QStringList(QString::fromStdString(CannotOpen(world.DayFile(today)))));
   }
 
-  void aDayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder_data() {
+  void ADayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder_data() {
     QTest::addColumn<bool>("held");
     QTest::newRow("held open by another program") << true;
     QTest::newRow("over the memo's capacity") << false;
   }
-  void aDayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder() {
+  void ADayFileThatCannotBeShownLeavesTheNewDateAndThePlaceholder() {
     QFETCH(bool, held);
     WindowWorld world;
     TForm1& form = world.Form();
-    const int today = form.Calendar1->Day();
+    const int today = Widget(form.Calendar1).Day();
     const int failing = today == 15 ? 16 : 15;
     world.WriteSettings();
     world.WriteDayFile(today, "today");
@@ -320,7 +395,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(world.Errors().size(), 1);
   }
 
-  void closingRecordsTheWindowState_data() {
+  void ClosingRecordsTheWindowState_data() {
     QTest::addColumn<bool>("maximized");
     QTest::addColumn<bool>("hiveExists");
     QTest::addColumn<QByteArray>("recorded");
@@ -328,7 +403,7 @@ class MainWindowTest : public QObject {
     QTest::newRow("maximized") << true << true << QByteArray("dword:00000002");
     QTest::newRow("no hive yet") << false << false << QByteArray("dword:00000000");
   }
-  void closingRecordsTheWindowState() {
+  void ClosingRecordsTheWindowState() {
     QFETCH(bool, maximized);
     QFETCH(bool, hiveExists);
     QFETCH(QByteArray, recorded);
@@ -351,38 +426,60 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void closingGoesOnWhenTheStateCannotBeRecorded_data() {
-    QTest::addColumn<bool>("damaged");
-    QTest::newRow("damaged hive") << true;
-    QTest::newRow("read-only hive") << false;
+  // A program that drives the window with no application object (as the start-up bench does) meets the errors
+  // of filling it on standard error, as the guard shows them there, and goes on.
+  void FillingErrorsWithNoApplicationObjectAreNotFatal() {
+    const ostrel::test::ConfigHomeScope configHome;
+    fs::create_directories(fs::path(configHome.HivePath()).parent_path());
+    ostrel::test::WriteBytes(configHome.HivePath(), "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\r\n");
+    QVERIFY(ostrel::Application() == nullptr);
+    TForm1 form;
+    form.FormActivate();
+    QCOMPARE(Widget(form.ListView1).RowCount(), 0);
   }
-  void closingGoesOnWhenTheStateCannotBeRecorded() {
-    QFETCH(bool, damaged);
+
+  void ClosingGoesOnWhenTheStateCannotBeRecorded_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("damaged hive") << "damaged";
+    QTest::newRow("read-only hive") << "read-only";
+    QTest::newRow("lock held by another program") << "lock held";
+  }
+  void ClosingGoesOnWhenTheStateCannotBeRecorded() {
+    QFETCH(QString, fault);
     WindowWorld world;
     TForm1& form = world.Form();
-    world.WriteHive(damaged ? "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\r\n" : "REGEDIT4\r\n\r\n" + kSettingsSection);
+    const bool damaged = fault == "damaged";
+    world.WriteHive(damaged ? "REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\r\n"
+                            : "REGEDIT4\r\n\r\n" + kSettingsSection);
     const QByteArray before = world.HiveText();
     QVERIFY(world.ShowAndActivate());
     world.ForgetErrors();
-    std::optional<ReadOnlyHive> readOnly;
-    if (!damaged) readOnly.emplace();
+    std::optional<ostrel::test::ReadOnlySettingsKey> readOnly;
+    if (fault == "read-only") readOnly.emplace();
+    const std::string lockPath = world.HivePath().string() + ".lock";
+    // Its own open file of the lock, which flock counts as another holder.
+    const ostrel::UniqueFd lock(fault == "lock held" ? open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)
+                                                    : -1);
+    if (lock.get() >= 0) QCOMPARE(flock(lock.get(), LOCK_EX), 0);
 
     QVERIFY(Widget(form).close());
 
     QVERIFY(!Widget(form).isVisible());
     QCOMPARE(world.Errors().size(), 1);
+    const QString lockHeld = "Settings lock file " + QString::fromStdString(lockPath) + " is held by another program.";
     const QString expected = damaged ? "Damaged settings file " + QString::fromStdString(world.HivePath().string())
-                                     : "Failed to create key \\Software\\Quillmoor\\Ostrel.";
+                             : fault == "read-only" ? QString("Failed to create key \\Software\\Quillmoor\\Ostrel.")
+                                                    : lockHeld;
     QVERIFY2(world.Errors().first().startsWith(expected), qPrintable(world.Errors().first()));
     QCOMPARE(world.HiveText(), before);
   }
 
   // A whole session of looking around writes "Winstate" and nothing else: not a byte of the other settings,
   // not a day file.
-  void aSessionWritesNothingButTheWindowState() {
+  void ASessionWritesNothingButTheWindowState() {
     WindowWorld world;
     TForm1& form = world.Form();
-    const int today = form.Calendar1->Day();
+    const int today = Widget(form.Calendar1).Day();
     world.WriteSettings("\"Winstate\"=dword:00000002\r\n; kept as written\r\n");
     for (int day : {today, today == 15 ? 16 : 15}) world.WriteDayFile(day, "lunch\r\n");
     const QByteArray hiveBefore = world.HiveText();
@@ -391,7 +488,7 @@ class MainWindowTest : public QObject {
     world.ClickDay(today == 15 ? 16 : 15);
     QTest::keyClick(&Widget(form.Calendar1), Qt::Key_Home);
     form.SetClientSize(500, 450);
-    form.Memo1->SetText("typed into the pane");
+    Widget(form.Memo1).SetText("typed into the pane");
     Trigger(form, form.MenuItem1);
     ScriptedModals modals{Press("OK"), [](QDialog& dialog) { dialog.reject(); }};
     Trigger(form, form.MenuItem3);

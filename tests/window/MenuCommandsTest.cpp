@@ -8,31 +8,26 @@
 
 #include <fstream>
 
-#include "WindowWorld.h"
 #include "appointments/SettingsStore.h"
 #include "controls/qt/SelectDirDlg.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/FolderDialogTyping.h"
+#include "tests/support/qt/ScriptedModals.h"
+#include "tests/window/WindowWorld.h"
 
 namespace fs = std::filesystem;
 using ostrel::TSelectDirDlg;
+using ostrel::testing::AsFolderDialog;
 using ostrel::testing::Press;
 using ostrel::testing::ScriptedModals;
+using ostrel::testing::Type;
 
 namespace {
-
-TSelectDirDlg& FolderDialog(QDialog& dialog) { return static_cast<TSelectDirDlg&>(dialog); }
-
-void Type(TSelectDirDlg& dialog, const QString& text) {
-  dialog.DirEdit->selectAll();
-  QTest::keyClick(dialog.DirEdit, Qt::Key_Delete);
-  QTest::keyClicks(dialog.DirEdit, text);
-}
 
 // A step that types into the path box and presses OK.
 ScriptedModals::Step TypeThenOk(const QString& text) {
   return [text](QDialog& dialog) {
-    Type(FolderDialog(dialog), text);
-    FolderDialog(dialog).OKButton->click();
+    Type(AsFolderDialog(dialog), text);
+    AsFolderDialog(dialog).OKButton->click();
   };
 }
 
@@ -44,7 +39,7 @@ class MenuCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void theOstrelItemDoesNothing() {
+  void TheOstrelItemDoesNothing() {
     WindowWorld world;
     TForm1& form = world.Form();
     world.WriteSettings();
@@ -63,7 +58,7 @@ class MenuCommandsTest : public QObject {
     QCOMPARE(world.HiveText(), hive);
   }
 
-  void websiteShowsWhoMadeTheProgram() {
+  void WebsiteShowsWhoMadeTheProgram() {
     WindowWorld world;
     TForm1& form = world.Form();
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -89,12 +84,12 @@ class MenuCommandsTest : public QObject {
   }
 
   // Cancel stores nothing, wherever the user went in the dialog and whatever was typed.
-  void cancelWritesNothing_data() {
+  void CancelWritesNothing_data() {
     QTest::addColumn<bool>("hiveExists");
     QTest::newRow("a stored folder") << true;
     QTest::newRow("no hive") << false;
   }
-  void cancelWritesNothing() {
+  void CancelWritesNothing() {
     QFETCH(bool, hiveExists);
     WindowWorld world;
     TForm1& form = world.Form();
@@ -104,7 +99,7 @@ class MenuCommandsTest : public QObject {
     const fs::path expectedStart = hiveExists ? world.DataFolder() : fs::current_path();
     std::string started;
     ScriptedModals modals{[&](QDialog& dialog) {
-      TSelectDirDlg& folders = FolderDialog(dialog);
+      TSelectDirDlg& folders = AsFolderDialog(dialog);
       started = folders.ShownFolder();
       const QList<QListWidgetItem*> sub = folders.DirList->findItems("sub", Qt::MatchExactly);
       if (!sub.isEmpty()) {
@@ -127,7 +122,7 @@ class MenuCommandsTest : public QObject {
 
   // OK stores the path box's text as typed once every folder on it exists; a folder that cannot be made
   // stores nothing.
-  void okStoresTheTypedFolder_data() {
+  void OkStoresTheTypedFolder_data() {
     QTest::addColumn<QString>("typed");  // {data}: the stored data folder, where the dialog starts
     QTest::addColumn<bool>("asksToCreate");
     QTest::addColumn<QString>("madeFolder");  // relative to the data folder; empty for none
@@ -139,7 +134,7 @@ class MenuCommandsTest : public QObject {
     QTest::newRow("empty path box") << "" << true << "" << "Unable to create directory.";
     QTest::newRow("path of a file") << "{data}/file.osl" << true << "" << "Unable to create directory.";
   }
-  void okStoresTheTypedFolder() {
+  void OkStoresTheTypedFolder() {
     QFETCH(QString, typed);
     QFETCH(bool, asksToCreate);
     QFETCH(QString, madeFolder);
@@ -168,7 +163,7 @@ class MenuCommandsTest : public QObject {
     }
   }
 
-  void aDatapathOfTheWrongTypeFailsBeforeTheDialogOpens() {
+  void ADatapathOfTheWrongTypeFailsBeforeTheDialogOpens() {
     WindowWorld world;
     TForm1& form = world.Form();
     world.WriteHive("REGEDIT4\r\n\r\n" + kSettingsSection + "\"Datapath\"=dword:00000001\r\n");
@@ -184,7 +179,7 @@ class MenuCommandsTest : public QObject {
 
   // Nothing is refreshed by the command: the next day change reads the new folder, the month list keeps the
   // days of the old one until the next start.
-  void aNewFolderServesTheNextDayChangeButNotTheMonthList() {
+  void ANewFolderServesTheNextDayChangeButNotTheMonthList() {
     WindowWorld world;
     TForm1& form = world.Form();
     const int today = form.Calendar1->Day();

@@ -15,8 +15,8 @@
 #include "appointments/SettingsStore.h"
 #include "controls/Application.h"
 #include "controls/MonthGrid.h"
-#include "support/SettingsValues.h"
-#include "support/TestFiles.h"
+#include "tests/support/SettingsValues.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel::test {
 namespace {

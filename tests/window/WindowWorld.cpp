@@ -1,4 +1,4 @@
-#include "WindowWorld.h"
+#include "tests/window/WindowWorld.h"
 
 #include <QMenuBar>
 #include <QTest>
@@ -12,9 +12,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A set-up write that fails ends the test: what it checks would otherwise be checked on the wrong files.
 void WriteBytes(const fs::path& file, std::string_view bytes) {
   fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(bytes.data(), std::streamsize(bytes.size()));
+  ostrel::test::WriteBytes(file.string(), std::string(bytes));
 }
 
 }  // namespace
@@ -27,19 +28,16 @@ QByteArray FileBytes(const fs::path& file) {
 WindowWorld::WindowWorld()
     : root_(fs::canonical(temp_.path().toStdString())),
       data_(root_ / "data"),
-      savedCurrent_(fs::current_path()),
+      current_(root_),
       savedConfigHome_(qgetenv("XDG_CONFIG_HOME")),
       hadConfigHome_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")) {
   qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString((root_ / "config").string()));
   fs::create_directories(data_);
-  // Without a settings key day files are looked up in the current folder: make that one of the world's.
-  fs::current_path(root_);
   form_ = std::make_unique<TForm1>();
 }
 
 WindowWorld::~WindowWorld() {
   form_.reset();
-  fs::current_path(savedCurrent_);
   if (hadConfigHome_) {
     qputenv("XDG_CONFIG_HOME", savedConfigHome_);
   } else {

@@ -14,7 +14,8 @@
 #include "controls/qt/Calendar.h"
 #include "controls/qt/ListView.h"
 #include "controls/qt/Memo.h"
-#include "tests/controls/ErrorRecorder.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/qt/ErrorRecorder.h"
 
 // One run of Ostrel on a world of its own: a settings hive under a fresh XDG_CONFIG_HOME, a data folder
 // beside it, the error display replaced by a recorder, and the main window, created but not yet shown.
@@ -60,7 +61,8 @@ class WindowWorld {
   QTemporaryDir temp_;
   std::filesystem::path root_;
   std::filesystem::path data_;
-  std::filesystem::path savedCurrent_;
+  // Without a settings key day files are looked up in the current folder: make that one of the world's.
+  ostrel::test::CurrentFolderScope current_;
   QByteArray savedConfigHome_;
   bool hadConfigHome_;
   std::unique_ptr<TForm1> form_;

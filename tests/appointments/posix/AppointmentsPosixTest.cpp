@@ -4,12 +4,12 @@
 
 #include <filesystem>
 
-#include "../RecordingTargets.h"
 #include "appointments/DayView.h"
 #include "appointments/MonthOverview.h"
 #include "appointments/SettingsStore.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/appointments/RecordingTargets.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "controls/MessageBoxes.h"
-#include "support/win32/ModalAnswerer.h"
+#include "tests/support/win32/ModalAnswerer.h"
 
 namespace ostrel {
 namespace {

@@ -8,15 +8,17 @@
 #include <vector>
 
 #include "controls/SelectDirDlg.h"
+#include "controls/win32/CurrentFolder.h"
 #include "controls/win32/SelectDirDlgIds.h"
 #include "platform/FileSystem.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
-#include "support/win32/ModalAnswerer.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/win32/ModalAnswerer.h"
 
 namespace ostrel {
 namespace {
 
+using namespace win32;
 using namespace win32::select_dir;
 using test::ChildWithId;
 using test::ModalAnswerer;

@@ -13,9 +13,9 @@
 #include "platform/posix/ReadToEnd.h"
 #include "platform/posix/UniqueFd.h"
 #include "platform/posix/WildcardMatch.h"
-#include "support/ChildProcess.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {
@@ -24,7 +24,23 @@ TEST(FileSystemPosixTest, FifoIsRefusedAtOnce) {
   const test::TempFolder temp;
   const std::string fifo = temp / "06032026.osl";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  EXPECT_EQ(test::ErrorText([&] { ReadFileNoSharing(fifo); }), "Cannot open file " + fifo);
+  EXPECT_EQ(test::ErrorText([&] { ReadTextNoSharing(fifo, 100); }), "Cannot open file " + fifo);
+}
+
+// "*" and "?" are legal in Linux folder names: only the last component is a pattern, the folders are literal.
+TEST(FileSystemPosixTest, WildcardsInFolderNamesAreTakenLiterally) {
+  const test::TempFolder temp;
+  for (const std::string folder : {"diary?", "diary*", "d*a?y"}) {
+    SCOPED_TRACE(folder);
+    ASSERT_TRUE(CreateFolder(temp / folder));
+    test::WriteBytes(temp / folder + "/05032026.osl", "x");
+    EXPECT_TRUE(FileAge(temp / folder + "/05032026.osl").has_value());
+    EXPECT_TRUE(FileAge(temp / folder + "/05*.osl").has_value());
+    EXPECT_FALSE(FileAge(temp / folder + "/06*.osl").has_value());
+  }
+  // A folder part that would match an existing folder as a pattern names no folder of its own.
+  EXPECT_FALSE(FileAge(temp / "diar?" + "/05032026.osl").has_value());
+  EXPECT_FALSE(FileAge(temp / "diar?" + "/05*.osl").has_value());
 }
 
 // The kernel leases a file only to its owner (or a holder of CAP_LEASE). Where it refuses, the file is
@@ -43,7 +59,7 @@ TEST(FileSystemPosixTest, FileThatMayNotBeLeasedIsReadAsUsual) {
         if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0) return 3;
         if (access(file.c_str(), R_OK) != 0) return 4;
         try {
-          return ReadFileNoSharing(file) == "lunch\r\n" ? 0 : 1;
+          return ReadTextNoSharing(file, 100) == "lunch\r\n" ? 0 : 1;
         } catch (const EFOpenError&) {
           return 2;
         }
@@ -56,16 +72,20 @@ TEST(FileSystemPosixTest, FileThatMayNotBeLeasedIsReadAsUsual) {
 // A read may return fewer bytes than asked for long before the end (FUSE, network file systems). A
 // packet socket returns one packet per read, so every read here is short. Packets of 1 KiB divide every
 // size the reader asks for past the first few bytes, so none is cut.
-TEST(FileSystemPosixTest, ReadToEndGoesOnPastShortReads) {
+TEST(FileSystemPosixTest, ReadsGoOnPastShortReads) {
   struct Case {
     std::size_t packetSize;
     int packets;
   };
-  for (const Case c : {Case{3, 5}, Case{1024, 40}}) {  // within the first read's buffer, and past it
+  using Reader = int (*)(int fd, std::string* out);
+  const Reader wholeText = [](int fd, std::string* out) { return ReadTextUpTo(fd, std::string::npos, out); };
+  const Reader wholeFile = ReadToEnd;
+  for (const auto& [reader, c] : {std::pair{wholeFile, Case{3, 5}}, std::pair{wholeFile, Case{1024, 40}},
+                                  std::pair{wholeText, Case{3, 5}}, std::pair{wholeText, Case{1024, 40}}}) {
     SCOPED_TRACE(c.packetSize);
     int ends[2];
     ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
-    const UniqueFd reader(ends[0]);
+    const UniqueFd readEnd(ends[0]);
     std::string sent;
     {
       const UniqueFd writer(ends[1]);
@@ -76,7 +96,7 @@ TEST(FileSystemPosixTest, ReadToEndGoesOnPastShortReads) {
       }
     }
     std::string read;
-    ASSERT_EQ(ReadToEnd(reader.get(), &read), 0);
+    ASSERT_EQ(reader(readEnd.get(), &read), 0);
     EXPECT_TRUE(read == sent) << read.size() << " of " << sent.size() << " bytes";
   }
 }

@@ -20,9 +20,9 @@
 
 #include "platform/Registry.h"
 #include "platform/posix/HiveWriteSteps.h"
-#include "support/ChildProcess.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {
@@ -61,9 +61,9 @@ class FaultySteps : public hive::WriteSteps {
     const Fault* fault = Hit(Step::kLock);
     return fault != nullptr ? Fail(*fault) : WriteSteps::Lock(lockPath, fd);
   }
-  int CreateTemp(const std::string& folder, mode_t mode, std::string* path, int* fd) override {
+  int CreateTemp(const std::string& target, mode_t mode, std::string* path, int* fd) override {
     const Fault* fault = Hit(Step::kCreateTemp);
-    return fault != nullptr ? Fail(*fault) : WriteSteps::CreateTemp(folder, mode, path, fd);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::CreateTemp(target, mode, path, fd);
   }
   int Write(int fd, std::string_view data) override {
     const Fault* fault = Hit(Step::kWrite);

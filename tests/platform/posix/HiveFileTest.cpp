@@ -1,18 +1,25 @@
-// The hive file on disk: damage left alone, links followed, read-only hives, two writers. Failed and
+// The hive file on disk: damage left alone, links followed, read-only hives, two writers, editors saving in
+// place, a held lock, other people's files beside it, a root run. Failed and
 // interrupted writes are in HiveFaultInjectionTest.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "platform/Registry.h"
 #include "platform/posix/HiveFile.h"
-#include "support/ErrorText.h"
-#include "support/TestFiles.h"
+#include "platform/posix/UniqueFd.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {
@@ -125,10 +132,151 @@ TEST_F(HiveFileTest, WriteThroughADanglingSymlinkMakesTheTarget) {
   EXPECT_NE(test::ReadBytes(dotfiles / "ostrel.reg").find("\"Datapath\"=\"/d\""), std::string::npos);
 }
 
-TEST_F(HiveFileTest, EmptyFileIsAnEmptyHive) {
+// An empty hive is what an editor's save in place looks like halfway: taking it for a fresh hive would drop
+// every setting the save brings. Reads see no settings; writes leave it alone.
+TEST_F(HiveFileTest, EmptyHiveIsNeverRewritten) {
   PlantHive("");
+  EXPECT_EQ(test::ErrorText([] { SetOne("Datapath", "/d\0"s); }), "Settings file " + Hive() + " is empty");
+  EXPECT_EQ(test::ReadBytes(Hive()), "");
+  regapi::Key key = 0;
+  EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyRead, &key), regapi::kFileNotFound);
+}
+
+struct HalfSave {
+  const char* name;
+  std::size_t firstPart;  // bytes the editor has written when our write starts
+};
+
+void PrintTo(const HalfSave& save, std::ostream* out) { *out << save.name; }
+
+class EditorSaveTest : public HiveFileTest, public testing::WithParamInterface<HalfSave> {};
+
+// The editor has truncated the hive (and maybe written part of it) when our write starts, and finishes its
+// save a moment later, through the same open file: our write must wait for it and keep all it saved.
+TEST_P(EditorSaveTest, WriteDuringAnEditorsSaveInPlaceKeepsTheSave) {
+  const std::string saved =
+      "REGEDIT4\n\n; mine\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n\"Datapath\"=\"/home/ann\"\n";
+  PlantHive("REGEDIT4\n\n");
+  const UniqueFd editor(open(Hive().c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  ASSERT_GE(editor.get(), 0);
+  const std::string_view first = std::string_view(saved).substr(0, GetParam().firstPart);
+  ASSERT_EQ(write(editor.get(), first.data(), first.size()), static_cast<ssize_t>(first.size()));
+  std::thread finish([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    const std::string_view rest = std::string_view(saved).substr(first.size());
+    EXPECT_EQ(write(editor.get(), rest.data(), rest.size()), static_cast<ssize_t>(rest.size()));
+  });
+  long result = -1;
+  const std::string error = test::ErrorText([&] { result = SetOne("Other", "x\0"s); });
+  finish.join();
+  EXPECT_EQ(error, "(no error)");
+  EXPECT_EQ(result, 0);
+  const std::string after = test::ReadBytes(Hive());
+  EXPECT_EQ(after.substr(0, saved.size()), saved);
+  EXPECT_NE(after.find("\"Other\"=\"x\""), std::string::npos) << after;
+}
+
+INSTANTIATE_TEST_SUITE_P(HalfSaves, EditorSaveTest,
+                         testing::Values(HalfSave{"truncated", 0}, HalfSave{"cutInAHeader", 30},
+                                         HalfSave{"cutInAValue", 75}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Another program holding the lock file is waited for a moment only, and its name is in the error.
+TEST_F(HiveFileTest, LockHeldByAnotherProgramFailsTheWriteNamingTheLockFile) {
   ASSERT_EQ(SetOne("Datapath", "/d\0"s), 0);
-  EXPECT_EQ(test::ReadBytes(Hive()).substr(0, 10), "REGEDIT4\n\n");
+  const std::string before = test::ReadBytes(Hive());
+  const std::string lock = Hive() + ".lock";
+  const UniqueFd other(open(lock.c_str(), O_RDONLY | O_CLOEXEC));  // a lock of its own open file counts as another's
+  ASSERT_EQ(flock(other.get(), LOCK_EX), 0);
+  EXPECT_EQ(test::ErrorText([] { SetOne("Datapath", "/e\0"s); }),
+            "Settings lock file " + lock + " is held by another program");
+  EXPECT_EQ(test::ReadBytes(Hive()), before);
+  ASSERT_EQ(flock(other.get(), LOCK_UN), 0);
+  EXPECT_EQ(SetOne("Datapath", "/e\0"s), 0);
+}
+
+// What a writer that died left is removed; a person's backup beside the hive, another hive's temporary file
+// and names that only look alike are not.
+TEST_F(HiveFileTest, WriteRemovesOnlyItsOwnDeadWritersFiles) {
+  PlantHive("REGEDIT4\n\n");
+  const std::vector<std::string> kept = {".HKEY_CURRENT_USER.reg.backup", ".HKEY_CURRENT_USER.reg.ABC123",
+                                         ".other.reg.ostrel-temp-abc123", ".HKEY_CURRENT_USER.reg.ostrel-temp-abc",
+                                         ".HKEY_CURRENT_USER.reg.ostrel-temp-ab.123"};
+  for (const std::string& name : kept) test::WriteBytes(Folder() + "/" + name, "mine");
+  test::WriteBytes(Folder() + "/.HKEY_CURRENT_USER.reg.ostrel-temp-Ab12Z9", "dead writer's");
+  ASSERT_EQ(SetOne("Datapath", "/d\0"s), 0);
+  std::vector<std::string> expected = kept;
+  expected.insert(expected.end(), {"HKEY_CURRENT_USER.reg", "HKEY_CURRENT_USER.reg.lock"});
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(FolderEntries(), expected);
+}
+
+// Two users' hives linked into one dotfiles folder: each writer cleans up only after its own hive.
+TEST_F(HiveFileTest, HivesLinkedIntoOneFolderWriteAtOnceWithoutHarm) {
+  constexpr int kWrites = 150;
+  const test::TempFolder dotfiles;
+  const test::TempFolder otherHome;
+  for (const auto& [home, name] : {std::pair{Folder(), "a.reg"}, std::pair{otherHome / "ostrel", "b.reg"}}) {
+    std::filesystem::create_directories(home);
+    std::filesystem::create_symlink(dotfiles / name, home + "/HKEY_CURRENT_USER.reg");
+  }
+  struct Writer {
+    static int Run(void*) {
+      for (int i = 0; i < kWrites; ++i) {
+        if (SetOne("V" + std::to_string(i), "v\0"s) != 0) return 1;
+      }
+      return 0;
+    }
+  };
+  const pid_t other = fork();
+  if (other == 0) {
+    test::SetEnv("XDG_CONFIG_HOME", otherHome.path().string());
+    _exit(Writer::Run(nullptr));
+  }
+  EXPECT_EQ(Writer::Run(nullptr), 0);
+  int status = 0;
+  ASSERT_EQ(waitpid(other, &status, 0), other);
+  EXPECT_EQ(status, 0);
+  for (const char* name : {"a.reg", "b.reg"}) {
+    EXPECT_NE(test::ReadBytes(dotfiles / name).find("\"V" + std::to_string(kWrites - 1) + "\""), std::string::npos);
+  }
+}
+
+// sudo -E runs Ostrel as root on the user's config folder: what the write makes or replaces stays the user's,
+// a lock file left by an earlier root run is given back, and the user can go on writing afterwards.
+TEST_F(HiveFileTest, RootWriteLeavesTheSettingsToTheirOwner) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: only root writes another user's settings";
+  constexpr uid_t kUser = 4321;
+  constexpr gid_t kGroup = 4322;
+  const std::string home = std::filesystem::path(Folder()).parent_path().string();
+  ASSERT_EQ(chown(home.c_str(), kUser, kGroup), 0);
+  const std::string lock = Hive() + ".lock";
+  const auto expectOwned = [&](mode_t hiveMode) {
+    for (const std::string& path : {Folder(), Hive(), lock}) {
+      struct stat info;
+      ASSERT_EQ(stat(path.c_str(), &info), 0) << path;
+      EXPECT_EQ(info.st_uid, kUser) << path;
+      EXPECT_EQ(info.st_gid, kGroup) << path;
+    }
+    struct stat info;
+    ASSERT_EQ(stat(Hive().c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, hiveMode);
+  };
+  ASSERT_EQ(SetOne("Datapath", "/d\0"s), 0);
+  expectOwned(0600);
+
+  ASSERT_EQ(chmod(Hive().c_str(), 0640), 0);
+  ASSERT_EQ(chown(lock.c_str(), 0, 0), 0);
+  ASSERT_EQ(SetOne("Datapath", "/e\0"s), 0);
+  expectOwned(0640);
+
+  const int status = test::RunInChild(
+      [](void*) {
+        if (setgid(kGroup) != 0 || setuid(kUser) != 0) return 2;
+        return SetOne("Datapath", "/f\0"s) == 0 ? 0 : 1;
+      },
+      nullptr);
+  EXPECT_EQ(status, 0);
 }
 
 TEST_F(HiveFileTest, EveryValueTypeSurvivesARewriteByteForByte) {

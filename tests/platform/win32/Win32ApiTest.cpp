@@ -12,9 +12,9 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RegistryApi.h"
-#include "support/ErrorText.h"
-#include "support/PlatformHooks.h"
-#include "support/TestFiles.h"
+#include "tests/support/ErrorText.h"
+#include "tests/support/PlatformHooks.h"
+#include "tests/support/TestFiles.h"
 
 namespace ostrel {
 namespace {

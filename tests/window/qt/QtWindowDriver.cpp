@@ -15,7 +15,7 @@
 #include "controls/qt/Calendar.h"
 #include "controls/qt/ListView.h"
 #include "controls/qt/SelectDirDlg.h"
-#include "tests/controls/ScriptedModals.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 namespace ostrel::test {
 namespace {

@@ -7,7 +7,7 @@
 #include "WindowDriver.h"
 #include "controls/win32/Native.h"
 #include "controls/win32/SelectDirDlgIds.h"
-#include "support/win32/ModalAnswerer.h"
+#include "tests/support/win32/ModalAnswerer.h"
 
 namespace ostrel::test {
 namespace {

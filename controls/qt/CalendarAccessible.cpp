@@ -1,0 +1,168 @@
+#include "controls/qt/CalendarAccessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QDate>
+#include <QLocale>
+#include <QPointer>
+
+#include <map>
+
+#include "controls/qt/Calendar.h"
+
+namespace ostrel::qt {
+namespace {
+
+QDate DateOf(const TCalendar& calendar, int day) { return {calendar.Year(), calendar.Month(), day}; }
+
+// One day of the month. Children of the table are the days in order, so a day's index is the day less one.
+class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
+ public:
+  DayCell(TCalendar* calendar, int day) : calendar_(calendar), day_(day) {}
+
+  bool isValid() const override { return calendar_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table()->window(); }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override { return table(); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return {};
+    return QLocale::system().toString(DateOf(*calendar_, day_), QLocale::LongFormat);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    const QRect cell = calendar_->CellRect(rowIndex() + 1, columnIndex());
+    return {calendar_->mapToGlobal(cell.topLeft()), cell.size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::Cell; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.selectable = true;
+    state.focusable = true;
+    state.selected = isSelected();
+    state.focused = isSelected() && calendar_->hasFocus();
+    state.invisible = !calendar_->isVisible();
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
+  }
+
+  bool isSelected() const override { return calendar_->Day() == day_; }
+  QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
+  QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
+  int columnIndex() const override { return calendar_->Grid().ColumnOf(day_); }
+  int rowIndex() const override { return calendar_->Grid().WeekRowOf(day_); }
+  int columnExtent() const override { return 1; }
+  int rowExtent() const override { return 1; }
+  QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(calendar_); }
+
+ private:
+  QPointer<TCalendar> calendar_;
+  int day_;
+};
+
+// The calendar as a table of six week rows and seven weekday columns from Sunday.
+class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface {
+ public:
+  explicit CalendarTable(TCalendar* calendar) : QAccessibleWidget(calendar, QAccessible::Table) {}
+  ~CalendarTable() override {
+    for (const auto& [day, id] : cells_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TableInterface) return static_cast<QAccessibleTableInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  int childCount() const override { return Calendar().Grid().DaysInMonth(); }
+  QAccessibleInterface* child(int index) const override {
+    return index >= 0 && index < childCount() ? Day(index + 1) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (const auto& [day, id] : cells_) {
+      if (QAccessible::accessibleInterface(id) == child) return day - 1;
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const TCalendar& calendar = Calendar();
+    const QPoint point = calendar.mapFromGlobal(QPoint(x, y));
+    for (int day = 1; day <= calendar.Grid().DaysInMonth(); ++day) {
+      const MonthGrid& grid = calendar.Grid();
+      if (calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).contains(point)) return Day(day);
+    }
+    return nullptr;
+  }
+  QAccessibleInterface* focusChild() const override { return Calendar().hasFocus() ? Day(Calendar().Day()) : nullptr; }
+
+  QAccessibleInterface* caption() const override { return nullptr; }
+  QAccessibleInterface* summary() const override { return nullptr; }
+  QAccessibleInterface* cellAt(int row, int column) const override {
+    const int day = Calendar().Grid().DayAt(row, column);
+    return day ? Day(day) : nullptr;
+  }
+  int selectedCellCount() const override { return 1; }
+  QList<QAccessibleInterface*> selectedCells() const override { return {Day(Calendar().Day())}; }
+  QString columnDescription(int column) const override {
+    return QLocale::system().dayName(column == 0 ? 7 : column, QLocale::LongFormat);
+  }
+  QString rowDescription(int) const override { return {}; }
+  int selectedColumnCount() const override { return 0; }
+  int selectedRowCount() const override { return 0; }
+  int columnCount() const override { return MonthGrid::kColumns; }
+  int rowCount() const override { return MonthGrid::kWeekRows; }
+  QList<int> selectedColumns() const override { return {}; }
+  QList<int> selectedRows() const override { return {}; }
+  bool isColumnSelected(int) const override { return false; }
+  bool isRowSelected(int) const override { return false; }
+  bool selectRow(int) override { return false; }
+  bool selectColumn(int) override { return false; }
+  bool unselectRow(int) override { return false; }
+  bool unselectColumn(int) override { return false; }
+  void modelChange(QAccessibleTableModelChangeEvent*) override {}
+
+ private:
+  TCalendar& Calendar() const { return *static_cast<TCalendar*>(widget()); }
+
+  // Each day keeps one interface, registered so that assistive technology can hold on to it.
+  QAccessibleInterface* Day(int day) const {
+    auto found = cells_.find(day);
+    if (found == cells_.end()) {
+      found = cells_.emplace(day, QAccessible::registerAccessibleInterface(new DayCell(&Calendar(), day))).first;
+    }
+    return QAccessible::accessibleInterface(found->second);
+  }
+
+  mutable std::map<int, QAccessible::Id> cells_;
+};
+
+QAccessibleInterface* CalendarTableFactory(const QString&, QObject* object) {
+  auto* calendar = qobject_cast<TCalendar*>(object);
+  return calendar != nullptr ? new CalendarTable(calendar) : nullptr;
+}
+
+void Announce(TCalendar& calendar, QAccessible::Event type) {
+  QAccessibleEvent event(&calendar, type);
+  event.setChild(calendar.Day() - 1);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+void InstallCalendarAccessibility() {
+  static const bool installed = (QAccessible::installFactory(CalendarTableFactory), true);
+  (void)installed;
+}
+
+void AnnounceSelectedDay(TCalendar& calendar) {
+  if (!QAccessible::isActive()) return;
+  Announce(calendar, QAccessible::Selection);
+  if (calendar.hasFocus()) Announce(calendar, QAccessible::Focus);
+}
+
+}  // namespace ostrel::qt

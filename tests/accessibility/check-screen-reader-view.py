@@ -1,0 +1,156 @@
+#!/usr/bin/python3
+"""Checks Ostrel's window as a screen reader sees it through AT-SPI, then presses an arrow key and waits for the
+calendar to announce the new day. Run inside a D-Bus session with the accessibility bus and a running Ostrel.
+
+    check-screen-reader-view.py LANGUAGE     LANGUAGE: en or de, the language Ostrel runs in
+"""
+import calendar
+import datetime
+import subprocess
+import sys
+
+import pyatspi
+from gi.repository import GLib
+
+# Full dates as Qt writes them in the locale's long format.
+MONTHS = {
+    "en": calendar.month_name[1:],
+    "de": ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
+           "November", "Dezember"],
+}
+WEEKDAYS = {  # from Monday
+    "en": ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"],
+    "de": ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"],
+}
+
+
+def full_date(language, date):
+    weekday, month = WEEKDAYS[language][date.weekday()], MONTHS[language][date.month - 1]
+    if language == "de":
+        return f"{weekday}, {date.day}. {month} {date.year}"
+    return f"{weekday}, {month} {date.day}, {date.year}"
+
+
+failures = []
+
+
+def check(condition, what):
+    print(("ok    " if condition else "FAIL  ") + what)
+    if not condition:
+        failures.append(what)
+
+
+def find_application(name, seconds):
+    deadline = datetime.datetime.now() + datetime.timedelta(seconds=seconds)
+    while datetime.datetime.now() < deadline:
+        for application in pyatspi.Registry.getDesktop(0):
+            if application is not None and application.name == name:
+                return application
+        GLib.usleep(200000)
+    return None
+
+
+def descendants(node):
+    for child in node:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def named(root, role, name):
+    return [node for node in descendants(root) if node.getRole() == role and node.name == name]
+
+
+def grid_cell(first, day):
+    """Week row and column of a day in a grid of weeks from Sunday."""
+    offset = (first.weekday() + 1) % 7
+    return (offset + day - 1) // 7, (offset + day - 1) % 7
+
+
+def arrow_move(today):
+    """An arrow key that moves the selection to another day, and that day."""
+    first = today.replace(day=1)
+    days = calendar.monthrange(today.year, today.month)[1]
+    row, column = grid_cell(first, today.day)
+    for key, step in (("Right", 1), ("Left", -1), ("Down", 7), ("Up", -7)):
+        target = today.day + step
+        if not 1 <= target <= days:
+            continue
+        if abs(step) == 1 and grid_cell(first, target)[0] != row:
+            continue
+        return key, today.replace(day=target)
+    raise AssertionError("no arrow key moves the selection")
+
+
+def main():
+    language = sys.argv[1]
+    today = datetime.date.today()
+    application = find_application("ostrel", 30)
+    check(application is not None, "Ostrel is on the accessibility bus")
+    if application is None:
+        return 1
+
+    calendars = named(application, pyatspi.ROLE_TABLE, "Calendar")
+    check(len(calendars) == 1, "one table named Calendar")
+    check(len(named(application, pyatspi.ROLE_TEXT, "Appointments of the day")) == 1,
+          "one text named 'Appointments of the day'")
+    check(len(named(application, pyatspi.ROLE_TABLE, "Appointments of the month")) == 1,
+          "one table named 'Appointments of the month'")
+    if not calendars:
+        return 1
+    grid = calendars[0]
+
+    days = calendar.monthrange(today.year, today.month)[1]
+    check(grid.childCount == days, f"the calendar offers {days} days, got {grid.childCount}")
+    names = [grid.getChildAtIndex(i).name for i in range(grid.childCount)]
+    expected = [full_date(language, today.replace(day=day)) for day in range(1, days + 1)]
+    check(names == expected, f"every day is named with its full date: {names[:2]}... expected {expected[:2]}...")
+    check(all(grid.getChildAtIndex(i).getRole() == pyatspi.ROLE_TABLE_CELL for i in range(grid.childCount)),
+          "every day is a table cell")
+
+    table = grid.queryTable()
+    check((table.nRows, table.nColumns) == (6, 7), f"6 week rows of 7 days, got {table.nRows} x {table.nColumns}")
+    first = today.replace(day=1)
+    offered = {}
+    for row in range(6):
+        for column in range(7):
+            cell = table.getAccessibleAt(row, column)
+            if cell is not None:
+                offered[(row, column)] = cell.name
+    expected_cells = {grid_cell(first, day): full_date(language, today.replace(day=day)) for day in range(1, days + 1)}
+    check(offered == expected_cells, "each grid cell holds its day, and blank cells are not offered")
+
+    selected = [grid.getChildAtIndex(i) for i in range(grid.childCount)
+                if grid.getChildAtIndex(i).getState().contains(pyatspi.STATE_SELECTED)]
+    check([cell.name for cell in selected] == [full_date(language, today)], "today, and only today, is selected")
+    check(bool(selected) and selected[0].getState().contains(pyatspi.STATE_FOCUSED), "today's cell is focused")
+
+    key, moved_to = arrow_move(today)
+    heard = []
+
+    def on_event(event):
+        if event.detail1 == 1 and event.source is not None:
+            heard.append((event.type, event.source.name))
+
+    def press():
+        subprocess.run(["xdotool", "key", key], check=True, timeout=10)
+        return False
+
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:state-changed:selected")
+    GLib.timeout_add(500, press)
+    GLib.timeout_add(5000, pyatspi.Registry.stop)
+    pyatspi.Registry.start()
+    wanted = full_date(language, moved_to)
+    check(any(name == wanted and "focused" in kind for kind, name in heard),
+          f"{key} announces the newly focused day {wanted}: heard {heard}")
+    state = grid.getChildAtIndex(moved_to.day - 1).getState()
+    check(state.contains(pyatspi.STATE_SELECTED) and state.contains(pyatspi.STATE_FOCUSED),
+          "the new day is selected and focused")
+    check(not grid.getChildAtIndex(today.day - 1).getState().contains(pyatspi.STATE_SELECTED),
+          "the day before is no longer selected")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,81 @@
+# Sourced by the package tests: an X display of the test's own (Xvfb on a free display number, with the openbox
+# window manager, so that a window can be closed as a user closes it) and the window steps the tests need.
+# Needs xvfb, openbox, xdotool and imagemagick; stop_virtual_display ends what start_virtual_display started.
+
+start_virtual_display() {
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+  xvfb_pid=$!
+  for _ in $(seq 300); do
+    [ -s "$number_file" ] && break
+    sleep 0.1
+  done
+  if [ ! -s "$number_file" ]; then
+    echo "Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$(cat "$number_file")"
+  rm -f "$number_file"
+  openbox --sm-disable >/dev/null 2>&1 &
+  openbox_pid=$!
+  for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not start on $DISPLAY" >&2
+  return 1
+}
+
+stop_virtual_display() {
+  [ -n "${openbox_pid:-}" ] && kill "$openbox_pid" 2>/dev/null && wait "$openbox_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  openbox_pid='' xvfb_pid=''
+  return 0
+}
+
+# True while process PID runs (an ended process that nobody has reaped yet counts as ended).
+process_running() {
+  [ -e "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+}
+
+# Prints the id of the visible window whose title is exactly TITLE, once it shows. Fails when it has not shown
+# within SECONDS, or at once when the process PID that should show it has ended (no PID: only the time counts).
+wait_for_window() {
+  local title=$1 seconds=$2 pid=${3:-} ids
+  local pattern="^$(printf '%s' "$title" | sed 's/[][\.*^$+?(){}|]/\\&/g')\$"
+  for _ in $(seq $((seconds * 10))); do
+    ids=$(xdotool search --onlyvisible --name "$pattern" 2>/dev/null || true)
+    if [ -n "$ids" ]; then
+      head -n1 <<<"$ids"
+      return 0
+    fi
+    if [ -n "$pid" ] && ! process_running "$pid"; then
+      echo "The program ended before its window \"$title\" showed" >&2
+      return 1
+    fi
+    sleep 0.1
+  done
+  echo "No window \"$title\" within $seconds s; the windows on the display:" >&2
+  xdotool search --onlyvisible --name '.' getwindowname %@ >&2 2>/dev/null || true
+  return 1
+}
+
+# Closes window ID as a user does, with Alt+F4 through the window manager, and waits up to SECONDS for the process
+# that shows it to end; fails if it does not.
+close_window() {
+  local id=$1 seconds=$2 pid
+  pid=$(xdotool getwindowpid "$id")
+  xdotool windowactivate --sync "$id" key --clearmodifiers alt+F4
+  for _ in $(seq $((seconds * 10))); do
+    process_running "$pid" || return 0
+    sleep 0.1
+  done
+  echo "The program did not end within $seconds s of closing its window" >&2
+  return 1
+}
+
+# Today's window caption: "Ostrel " and the date as day-month-year without leading zeros.
+todays_caption() {
+  echo "Ostrel $(date +%-d-%-m-%Y)"
+}
