@@ -17,7 +17,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr int kPaneSize = 200;        // the calendar and the pane are square, the list sits below them
+constexpr int kPaneSize = 200;         // the calendar and the pane are square, the list sits below them
 constexpr int kDateColumnSpace = 104;  // the "Date" column and the list's frame
 
 // The list as the month overview fills it: one batch, redrawn once.
@@ -90,9 +90,7 @@ void TForm1::FormActivate() {
   const std::exception_ptr dayError =
       ErrorOf([this] { ReadDay(Calendar1->Day(), Calendar1->Month(), Calendar1->Year()); });
   const std::exception_ptr monthError = ErrorOf([this] { ReadMonth(Calendar1->Month(), Calendar1->Year()); });
-  const auto show = [](const std::exception_ptr& error) {
-    ostrel::Guard([&error] { std::rethrow_exception(error); });
-  };
+  const auto show = [](const std::exception_ptr& error) { ostrel::Guard([&error] { std::rethrow_exception(error); }); };
   if (dayError) show(dayError);
   if (monthError && (!dayError || ostrel::MessageOf(monthError) != ostrel::MessageOf(dayError))) {
     show(monthError);

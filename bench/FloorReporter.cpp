@@ -16,7 +16,8 @@ void FloorReporter::ReportRuns(const std::vector<Run>& runs) {
     const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
     if (run.run_type != Run::RT_Iteration && !median) continue;
     if (run.run_type == Run::RT_Iteration && run.repetitions > 1) continue;
-    nanoseconds_[run.run_name.str()] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
+    nanoseconds_[run.run_name.str()] =
+        run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
   }
 }
 

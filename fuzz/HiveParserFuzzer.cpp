@@ -3,8 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <set>
 #include <string>
@@ -52,13 +52,13 @@ std::set<std::string> KeyLines(std::string_view text) {
 Value EditedValue(std::string_view text, std::size_t seed) {
   const std::string bytes(text.substr(seed % (text.size() + 1), 1 + seed % 97));
   switch (seed % 8) {
-    case 0: return {1, bytes + '\0'};                            // text: quoted unless it holds NUL, CR or LF
-    case 1: return {1, bytes};                                    // text without its NUL: hex(1)
-    case 2: return {4, std::string("\x78\x56\x34\x12", 4)};       // dword
-    case 3: return {4, bytes};                                    // a dword of another size: hex(4)
-    case 4: return {3, bytes};                                    // binary
-    case 5: return {0, ""};                                       // REG_NONE, empty
-    case 6: return {2, "%HOME%\\x\0"};                            // REG_EXPAND_SZ
+    case 0: return {1, bytes + '\0'};                        // text: quoted unless it holds NUL, CR or LF
+    case 1: return {1, bytes};                               // text without its NUL: hex(1)
+    case 2: return {4, std::string("\x78\x56\x34\x12", 4)};  // dword
+    case 3: return {4, bytes};                               // a dword of another size: hex(4)
+    case 4: return {3, bytes};                               // binary
+    case 5: return {0, ""};                                  // REG_NONE, empty
+    case 6: return {2, "%HOME%\\x\0"};                       // REG_EXPAND_SZ
     default: return {static_cast<std::uint32_t>(seed * 2654435761u), bytes};
   }
 }
@@ -104,8 +104,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& path : paths) {
     if (++edits > 4) break;
     std::optional<ostrel::hive::NamedValues> before = document.KeyValues(path);
-    const std::string name = before && !before->empty() && seed % 3 == 0 ? before->front().first
-                                                                           : EditedName(text, seed);
+    const std::string name =
+        before && !before->empty() && seed % 3 == 0 ? before->front().first : EditedName(text, seed);
     Require(document.SetValue(path, name, EditedValue(text, seed)) == (before.has_value()), "SetValue result");
     seed = seed * 6364136223846793005u + 1442695040888963407u;
   }

@@ -31,15 +31,24 @@ bool WellFormedUtf8(std::string_view text) {
     std::size_t length = 0;
     unsigned low = 0x80;
     unsigned high = 0xBF;
-    if (b <= 0x7F) length = 1;
-    else if (in(b, 0xC2, 0xDF)) length = 2;
-    else if (b == 0xE0) length = 3, low = 0xA0;
-    else if (in(b, 0xE1, 0xEC) || in(b, 0xEE, 0xEF)) length = 3;
-    else if (b == 0xED) length = 3, high = 0x9F;
-    else if (b == 0xF0) length = 4, low = 0x90;
-    else if (in(b, 0xF1, 0xF3)) length = 4;
-    else if (b == 0xF4) length = 4, high = 0x8F;
-    else return false;
+    if (b <= 0x7F)
+      length = 1;
+    else if (in(b, 0xC2, 0xDF))
+      length = 2;
+    else if (b == 0xE0)
+      length = 3, low = 0xA0;
+    else if (in(b, 0xE1, 0xEC) || in(b, 0xEE, 0xEF))
+      length = 3;
+    else if (b == 0xED)
+      length = 3, high = 0x9F;
+    else if (b == 0xF0)
+      length = 4, low = 0x90;
+    else if (in(b, 0xF1, 0xF3))
+      length = 4;
+    else if (b == 0xF4)
+      length = 4, high = 0x8F;
+    else
+      return false;
     if (static_cast<std::size_t>(end - p) < length) return false;
     if (length > 1 && !in(p[1], low, high)) return false;
     for (std::size_t i = 2; i < length; ++i) {

@@ -10,7 +10,8 @@ int main(int argc, char* argv[]) {
   form.OnActivate = [&form] {
     form.FormActivate();
     // exit, not quit: quit would close the window, and recording the window state is no part of start-up.
-    QMetaObject::invokeMethod(qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(0); }, Qt::QueuedConnection);
   };
   form.Show();
   return application.Run();

@@ -35,9 +35,15 @@ TForm::Native::Native() {
 
 TForm::TForm() : native_(std::make_unique<Native>()) {
   qt::TForm& window = *native_->window;
-  window.OnActivate = [this] { if (OnActivate) OnActivate(); };
-  window.OnResize = [this] { if (OnResize) OnResize(); };
-  window.OnClose = [this] { if (OnClose) OnClose(); };
+  window.OnActivate = [this] {
+    if (OnActivate) OnActivate();
+  };
+  window.OnResize = [this] {
+    if (OnResize) OnResize();
+  };
+  window.OnClose = [this] {
+    if (OnClose) OnClose();
+  };
 }
 
 TForm::~TForm() = default;
@@ -76,16 +82,15 @@ int TControl::Width() const { return native_->Widget().width(); }
 int TControl::Height() const { return native_->Widget().height(); }
 void TControl::SetFocus() { native_->Widget().setFocus(); }
 
-TCalendar::TCalendar(TForm& owner)
-    : TControl(owner, std::make_unique<Native>(new qt::TCalendar(ClientAreaOf(owner)))) {
-  qt::WidgetOf<qt::TCalendar>(*this).OnChange = [this] { if (OnChange) OnChange(); };
+TCalendar::TCalendar(TForm& owner) : TControl(owner, std::make_unique<Native>(new qt::TCalendar(ClientAreaOf(owner)))) {
+  qt::WidgetOf<qt::TCalendar>(*this).OnChange = [this] {
+    if (OnChange) OnChange();
+  };
 }
 int TCalendar::Day() const { return qt::WidgetOf<qt::TCalendar>(*this).Day(); }
 int TCalendar::Month() const { return qt::WidgetOf<qt::TCalendar>(*this).Month(); }
 int TCalendar::Year() const { return qt::WidgetOf<qt::TCalendar>(*this).Year(); }
-void TCalendar::SetAccessibleName(std::string_view name) {
-  qt::WidgetOf<qt::TCalendar>(*this).SetAccessibleName(name);
-}
+void TCalendar::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TCalendar>(*this).SetAccessibleName(name); }
 
 const std::size_t TMemo::kCapacity = qt::TMemo::kCapacity;
 

@@ -13,8 +13,8 @@ struct IconPicture {
   const char* resource;
 };
 
-constexpr std::array<IconPicture, 4> kPictures{{
-    {16, ":/MAINICON-16"}, {32, ":/MAINICON-32"}, {48, ":/MAINICON-48"}, {256, ":/MAINICON"}}};
+constexpr std::array<IconPicture, 4> kPictures{
+    {{16, ":/MAINICON-16"}, {32, ":/MAINICON-32"}, {48, ":/MAINICON-48"}, {256, ":/MAINICON"}}};
 
 class MainIconEngine : public QIconEngine {
  public:

@@ -75,7 +75,7 @@ void TMemo::SetText(std::string_view bytes) {
   const QString text = DisplayText(bytes);
   if (text == toPlainText()) return;
   setWordWrapMode(HasWordLongerThan(text, kLongestWrappedWord) ? QTextOption::WrapAnywhere
-                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
+                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
   setPlainText(text);
 }
 

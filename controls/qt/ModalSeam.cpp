@@ -17,9 +17,7 @@ ModalRunner* installedRunner = &execRunner;
 
 int RunModal(QDialog& dialog) { return installedRunner->Run(dialog); }
 
-ScopedModalRunner::ScopedModalRunner(ModalRunner& runner) : previous_(installedRunner) {
-  installedRunner = &runner;
-}
+ScopedModalRunner::ScopedModalRunner(ModalRunner& runner) : previous_(installedRunner) { installedRunner = &runner; }
 
 ScopedModalRunner::~ScopedModalRunner() { installedRunner = previous_; }
 

@@ -1,19 +1,18 @@
 #include "controls/qt/MountPoints.h"
 
-#include <mntent.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <mntent.h>
 #include <string_view>
 
 namespace ostrel {
 namespace {
 
 constexpr std::array<std::string_view, 21> kKernelFileSystems = {
-    "autofs",   "binfmt_misc", "bpf",       "cgroup",  "cgroup2",    "configfs",  "debugfs",
-    "devpts",   "devtmpfs",    "efivarfs",  "fusectl", "hugetlbfs",  "mqueue",    "nsfs",
-    "proc",     "pstore",      "rpc_pipefs", "securityfs", "selinuxfs", "sysfs",   "tracefs"};
+    "autofs", "binfmt_misc", "bpf",        "cgroup",     "cgroup2",   "configfs", "debugfs",
+    "devpts", "devtmpfs",    "efivarfs",   "fusectl",    "hugetlbfs", "mqueue",   "nsfs",
+    "proc",   "pstore",      "rpc_pipefs", "securityfs", "selinuxfs", "sysfs",    "tracefs"};
 
 bool IsKernelFileSystem(std::string_view type) {
   return std::find(kKernelFileSystems.begin(), kKernelFileSystems.end(), type) != kKernelFileSystems.end();

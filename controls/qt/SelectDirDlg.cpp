@@ -239,8 +239,7 @@ void TSelectDirDlg::DriveComboChoose(int index) {
 }
 
 void TSelectDirDlg::OKClick() {
-  if (!NamesFolder(Folder()) &&
-      !ConfirmationBox("The specified directory does not exist. Create it?")) {
+  if (!NamesFolder(Folder()) && !ConfirmationBox("The specified directory does not exist. Create it?")) {
     return;
   }
   accept();

@@ -1,7 +1,6 @@
 #include "controls/Application.h"
 
 #include <windows.h>
-
 #include <commctrl.h>
 
 #include <string>

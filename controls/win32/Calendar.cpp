@@ -202,11 +202,8 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       EndPaint(Window(), &paint);
       return 0;
     }
-    case WM_ERASEBKGND:
-      return 1;  // the paint covers every pixel
-    case WM_LBUTTONDOWN:
-      SetFocus(Window());
-      return 0;
+    case WM_ERASEBKGND: return 1;  // the paint covers every pixel
+    case WM_LBUTTONDOWN: SetFocus(Window()); return 0;
     case WM_LBUTTONUP:
       if (const int day = DayAtPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))) {
         Select(day);
@@ -218,18 +215,14 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
       }
       break;
-    case WM_GETDLGCODE:
-      return DLGC_WANTARROWS;
+    case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      InvalidateRect(Window(), nullptr, FALSE);
-      return 0;
+    case WM_KILLFOCUS: InvalidateRect(Window(), nullptr, FALSE); return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wParam);
       if (LOWORD(lParam)) InvalidateRect(Window(), nullptr, FALSE);
       return 0;
-    case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(font_);
+    case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
   }
   return DefWindowProcW(Window(), message, wParam, lParam);
 }

@@ -36,9 +36,7 @@ LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, U
                                reinterpret_cast<LPARAM>(GetDlgItem(box, look.escapeAnswer)));
       }
       break;
-    case WM_NCDESTROY:
-      RemoveWindowSubclass(box, BoxProc, kSubclassId);
-      break;
+    case WM_NCDESTROY: RemoveWindowSubclass(box, BoxProc, kSubclassId); break;
   }
   return DefSubclassProc(box, message, wParam, lParam);
 }

@@ -55,9 +55,7 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
         PostMessageW(window, kFirstActivation, 0, 0);
       }
       return 0;
-    case kFirstActivation:
-      Guard(form->OnActivate);
-      return 0;
+    case kFirstActivation: Guard(form->OnActivate); return 0;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED) return 0;
       native.restoresMaximized = wParam == SIZE_MAXIMIZED;
@@ -75,9 +73,7 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       Guard(form->OnClose);
       DestroyWindow(window);
       return 0;
-    case WM_DESTROY:
-      PostQuitMessage(0);
-      return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_DPICHANGED: {
       Rescale(native, HIWORD(wParam));
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
@@ -100,9 +96,8 @@ void RegisterFormClass() {
     windowClass.lpfnWndProc = FormWindowProcedure;
     windowClass.hInstance = win32::Instance();
     windowClass.hIcon = LoadIconW(win32::Instance(), L"MAINICON");
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(win32::Instance(), L"MAINICON", IMAGE_ICON,
-                                                        GetSystemMetrics(SM_CXSMICON),
-                                                        GetSystemMetrics(SM_CYSMICON), 0));
+    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
+        win32::Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
     windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     windowClass.lpszClassName = kFormClass;
@@ -117,8 +112,8 @@ TForm::TForm() : native_(std::make_unique<Native>()) {
   RegisterFormClass();
   native_->menu = CreateMenu();
   // The design's outer size, 408 x 446, at the default position; SetClientSize sets the size that counts.
-  native_->window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 408,
-                                    446, nullptr, native_->menu, win32::Instance(), nullptr);
+  native_->window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 408, 446,
+                                    nullptr, native_->menu, win32::Instance(), nullptr);
   SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   Rescale(*native_, win32::WindowDpi(native_->window));
 }

@@ -1,7 +1,6 @@
 #include "controls/ListView.h"
 
 #include <windows.h>
-
 #include <commctrl.h>
 
 #include <algorithm>
@@ -20,8 +19,8 @@ struct ListRow {
 
 HWND CreateListWindow(const TForm& owner) {
   HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER,
-                                0, 0, 0, 0, win32::FormWindow(owner), nullptr, win32::Instance(), nullptr);
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_NOSORTHEADER, 0,
+                                0, 0, 0, win32::FormWindow(owner), nullptr, win32::Instance(), nullptr);
   SendMessageW(window, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES, LVS_EX_GRIDLINES);
   return window;
 }

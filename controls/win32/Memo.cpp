@@ -25,8 +25,8 @@ std::string WithCrLf(std::string_view bytes) {
 
 HWND CreateMemoWindow(const TForm& owner) {
   HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL,
-                                0, 0, 0, 0, win32::FormWindow(owner), nullptr, win32::Instance(), nullptr);
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 0,
+                                0, 0, 0, win32::FormWindow(owner), nullptr, win32::Instance(), nullptr);
   SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of its own: SetText keeps the capacity
   return window;
 }
@@ -47,8 +47,8 @@ void TMemo::SetText(std::string_view bytes) {
 
 std::string TMemo::Text() const {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(GetNative().Window())) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextW(GetNative().Window(), text.data(), static_cast<int>(text.size()))));
+  text.resize(
+      static_cast<std::size_t>(GetWindowTextW(GetNative().Window(), text.data(), static_cast<int>(text.size()))));
   return win32::Utf8(text);
 }
 

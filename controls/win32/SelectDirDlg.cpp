@@ -186,12 +186,8 @@ INT_PTR CALLBACK FolderDialog::Proc(HWND window, UINT message, WPARAM wParam, LP
 
 INT_PTR FolderDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_INITDIALOG:
-      Initialise();
-      return FALSE;  // the focus is set already
-    case WM_COMMAND:
-      Command(LOWORD(wParam), HIWORD(wParam));
-      return TRUE;
+    case WM_INITDIALOG: Initialise(); return FALSE;  // the focus is set already
+    case WM_COMMAND: Command(LOWORD(wParam), HIWORD(wParam)); return TRUE;
     case WM_MEASUREITEM:
       if (wParam != kDirList) return FALSE;
       MeasureDirItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
@@ -317,9 +313,7 @@ void FolderDialog::Command(int id, int notification) {
         OKClick();
       }
       break;
-    case IDCANCEL:
-      EndDialog(window_, IDCANCEL);
-      break;
+    case IDCANCEL: EndDialog(window_, IDCANCEL); break;
     case kDirList:
       if (notification == LBN_DBLCLK) OpenSelectedFolder();
       break;

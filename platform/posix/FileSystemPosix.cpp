@@ -1,3 +1,5 @@
+#include "platform/FileSystem.h"
+
 #include <cerrno>
 #include <csignal>
 #include <ctime>
@@ -10,7 +12,6 @@
 #include <unistd.h>
 
 #include "platform/Errors.h"
-#include "platform/FileSystem.h"
 #include "platform/posix/ReadToEnd.h"
 #include "platform/posix/UniqueFd.h"
 #include "platform/posix/WildcardMatch.h"

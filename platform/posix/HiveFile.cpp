@@ -205,8 +205,8 @@ Document HiveFile::Parse(const std::optional<std::string>& text) const {
   try {
     return Document::Parse(*text);
   } catch (const SyntaxError& error) {
-    throw ERegistryException("Damaged settings file " + path_ + ", line " + std::to_string(error.line()) +
-                             ": " + error.what());
+    throw ERegistryException("Damaged settings file " + path_ + ", line " + std::to_string(error.line()) + ": " +
+                             error.what());
   }
 }
 

@@ -1,11 +1,12 @@
 // The registry calls on the hive file. An open key holds a copy of its values taken when it was
 // opened, so one settings read reads the file once; every write goes to the file at once.
 
+#include "platform/RegistryApi.h"
+
 #include <map>
 #include <mutex>
 #include <optional>
 
-#include "platform/RegistryApi.h"
 #include "platform/posix/HiveFile.h"
 
 namespace ostrel::regapi {

@@ -45,7 +45,7 @@ std::string Folded(std::string_view name) {
 }
 
 bool LastLineBlank(std::string_view text) {
-  text.remove_suffix(1);  // the newline that ends the last line
+  text.remove_suffix(1);                           // the newline that ends the last line
   const std::size_t start = text.rfind('\n') + 1;  // npos + 1 == 0
   return TrimEnd(text.substr(start)).empty();
 }

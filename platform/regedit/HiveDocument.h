@@ -36,7 +36,7 @@ class SyntaxError : public std::runtime_error {
 // Key and value names match without regard to ASCII case and are written as first given.
 class Document {
  public:
-  Document();  // an empty hive
+  Document();                                    // an empty hive
   static Document Parse(std::string_view text);  // throws SyntaxError
   std::string Text() const;
 

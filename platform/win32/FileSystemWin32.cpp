@@ -66,8 +66,8 @@ std::optional<std::uint32_t> FileAge(const std::string& path) {
 }
 
 std::string ReadTextNoSharing(const std::string& path, std::size_t limit) {
-  const HANDLE opened = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING,
-                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE opened =
+      CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) throw EFOpenError("Cannot open file " + path);
   const OwnedHandle file(opened);
   return ReadTextUpTo(file.get(), limit, path);

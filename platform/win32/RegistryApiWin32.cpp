@@ -32,8 +32,8 @@ long OpenKey(Key root, const std::string& subKey, std::uint32_t access, Key* res
 
 long CreateKey(Key root, const std::string& subKey, std::uint32_t access, Key* result) {
   HKEY created = nullptr;
-  const LONG status = RegCreateKeyExA(ToHkey(root), subKey.c_str(), 0, nullptr,
-                                      REG_OPTION_NON_VOLATILE, access, nullptr, &created, nullptr);
+  const LONG status = RegCreateKeyExA(ToHkey(root), subKey.c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access,
+                                      nullptr, &created, nullptr);
   if (status == ERROR_SUCCESS) *result = ToKey(created);
   return status;
 }
@@ -41,8 +41,7 @@ long CreateKey(Key root, const std::string& subKey, std::uint32_t access, Key* r
 long QueryValueInfo(Key key, const std::string& name, std::uint32_t* type, std::uint32_t* size) {
   DWORD valueType = REG_NONE;
   DWORD valueSize = 0;
-  const LONG status = RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &valueType, nullptr,
-                                       &valueSize);
+  const LONG status = RegQueryValueExA(ToHkey(key), name.c_str(), nullptr, &valueType, nullptr, &valueSize);
   if (status == ERROR_SUCCESS) {
     *type = valueType;
     *size = valueSize;
@@ -72,8 +71,8 @@ long QueryValueData(Key key, const std::string& name, std::uint32_t* type, std::
 }
 
 long SetValue(Key key, const std::string& name, std::uint32_t type, const std::string& data) {
-  return RegSetValueExA(ToHkey(key), name.c_str(), 0, type,
-                        reinterpret_cast<const BYTE*>(data.data()), static_cast<DWORD>(data.size()));
+  return RegSetValueExA(ToHkey(key), name.c_str(), 0, type, reinterpret_cast<const BYTE*>(data.data()),
+                        static_cast<DWORD>(data.size()));
 }
 
 long CloseKey(Key key) { return RegCloseKey(ToHkey(key)); }

@@ -35,16 +35,14 @@ TEST_P(DayFileNameTest, NameAndLabel) {
   EXPECT_EQ(DateLabel(c.day, c.month, c.year), c.label);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dates, DayFileNameTest,
-                         testing::Values(NameCase{1, 1, 2026, "01012026.osl", "1-1-2026"},
-                                         NameCase{9, 9, 2026, "09092026.osl", "9-9-2026"},
-                                         NameCase{10, 10, 2026, "10102026.osl", "10-10-2026"},
-                                         NameCase{5, 3, 2026, "05032026.osl", "5-3-2026"},
-                                         NameCase{31, 12, 999, "3112999.osl", "31-12-999"},
-                                         NameCase{12, 11, 12345, "121112345.osl", "12-11-12345"},
-                                         NameCase{0, 0, 0, "00000.osl", "0-0-0"},
-                                         NameCase{-1, 3, 2026, "0-1032026.osl", "-1-3-2026"}),
-                         NameCaseName);
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DayFileNameTest,
+    testing::Values(NameCase{1, 1, 2026, "01012026.osl", "1-1-2026"}, NameCase{9, 9, 2026, "09092026.osl", "9-9-2026"},
+                    NameCase{10, 10, 2026, "10102026.osl", "10-10-2026"},
+                    NameCase{5, 3, 2026, "05032026.osl", "5-3-2026"}, NameCase{31, 12, 999, "3112999.osl", "31-12-999"},
+                    NameCase{12, 11, 12345, "121112345.osl", "12-11-12345"}, NameCase{0, 0, 0, "00000.osl", "0-0-0"},
+                    NameCase{-1, 3, 2026, "0-1032026.osl", "-1-3-2026"}),
+    NameCaseName);
 
 TEST(DayFilePathTest, PrefixGoesInFrontUnchanged) {
   EXPECT_EQ(DayFilePath("", 5, 3, 2026), "05032026.osl");
@@ -94,21 +92,17 @@ TEST_P(DayFileLoadTest, SplitsIntoLinesAndPaneText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, DayFileLoadTest,
-    testing::Values(SplitCase{"empty", "", {}, ""},
-                    SplitCase{"oneLine", "lunch", {"lunch"}, "lunch"},
-                    SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"},
-                    SplitCase{"lf", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
-                    SplitCase{"cr", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"},
-                    SplitCase{"lfcr", "a\n\rb", {"a", "", "b"}, "a\r\n\r\nb"},
-                    SplitCase{"crcr", "a\r\rb", {"a", "", "b"}, "a\r\n\r\nb"},
-                    SplitCase{"crcrlf", "a\r\r\nb", {"a", "", "b"}, "a\r\n\r\nb"},
-                    SplitCase{"mixed", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd"},
-                    SplitCase{"onlyBreak", "\n", {""}, "\r\n"},
-                    SplitCase{"blankLines", "\r\n\r\n", {"", ""}, "\r\n\r\n"},
-                    SplitCase{"nulInLine", "lunch\0gym\nswim"s, {"lunch"}, "lunch"},
-                    SplitCase{"nulAfterBreak", "a\n\0b"s, {"a"}, "a\r\n"},
-                    SplitCase{"nulFirst", "\0a\nb"s, {}, ""},
-                    SplitCase{"binary", "\xFF\x01\x7F\t\x80\n\x1A"s, {"\xFF\x01\x7F\t\x80", "\x1A"}, "\xFF\x01\x7F\t\x80\r\n\x1A"}),
+    testing::Values(
+        SplitCase{"empty", "", {}, ""}, SplitCase{"oneLine", "lunch", {"lunch"}, "lunch"},
+        SplitCase{"crlf", "a\r\nb\r\n", {"a", "b"}, "a\r\nb\r\n"}, SplitCase{"lf", "a\nb\n", {"a", "b"}, "a\r\nb\r\n"},
+        SplitCase{"cr", "a\rb\r", {"a", "b"}, "a\r\nb\r\n"}, SplitCase{"lfcr", "a\n\rb", {"a", "", "b"}, "a\r\n\r\nb"},
+        SplitCase{"crcr", "a\r\rb", {"a", "", "b"}, "a\r\n\r\nb"},
+        SplitCase{"crcrlf", "a\r\r\nb", {"a", "", "b"}, "a\r\n\r\nb"},
+        SplitCase{"mixed", "a\nb\r\nc\rd", {"a", "b", "c", "d"}, "a\r\nb\r\nc\r\nd"},
+        SplitCase{"onlyBreak", "\n", {""}, "\r\n"}, SplitCase{"blankLines", "\r\n\r\n", {"", ""}, "\r\n\r\n"},
+        SplitCase{"nulInLine", "lunch\0gym\nswim"s, {"lunch"}, "lunch"},
+        SplitCase{"nulAfterBreak", "a\n\0b"s, {"a"}, "a\r\n"}, SplitCase{"nulFirst", "\0a\nb"s, {}, ""},
+        SplitCase{"binary", "\xFF\x01\x7F\t\x80\n\x1A"s, {"\xFF\x01\x7F\t\x80", "\x1A"}, "\xFF\x01\x7F\t\x80\r\n\x1A"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DayFileLargeTest, TensOfMegabytesComeThroughWhole) {

@@ -35,8 +35,7 @@ long OpenKey(Key root, const std::string& subKey, std::uint32_t access, Key* res
 }
 
 long CreateKey(Key root, const std::string& subKey, std::uint32_t access, Key* result) {
-  const long error =
-      Answer("CreateKey " + Hex(static_cast<std::uint32_t>(root)) + " " + subKey + " " + Hex(access));
+  const long error = Answer("CreateKey " + Hex(static_cast<std::uint32_t>(root)) + " " + subKey + " " + Hex(access));
   if (error == kSuccess) *result = kCreated;
   return error;
 }

@@ -43,8 +43,7 @@ TEST_F(SettingsCallOrderTest, ReadFallsBackToReadAccess) {
   const DataFolderSetting setting = ReadDataFolder();
   EXPECT_TRUE(setting.found);
   EXPECT_EQ(setting.folder, "/d");
-  EXPECT_EQ(calls(),
-            (Calls{kOpenFull, kOpenRead, "QueryValueInfo Datapath", "QueryValueData Datapath", kCloseOpened}));
+  EXPECT_EQ(calls(), (Calls{kOpenFull, kOpenRead, "QueryValueInfo Datapath", "QueryValueData Datapath", kCloseOpened}));
 }
 
 TEST_F(SettingsCallOrderTest, ReadOfAMissingKeyTriesBothAccessesAndCreatesNothing) {
@@ -91,8 +90,8 @@ TEST_F(SettingsCallOrderTest, FailedDataReadIsReportedAndTheKeyStillClosed) {
 TEST_F(SettingsCallOrderTest, WriteCreatesClosesOpensSetsAndCloses) {
   WriteDataFolder("/d");
   WriteWindowState(2);
-  EXPECT_EQ(calls(), (Calls{kCreate, kCloseCreated, kOpenFull, "SetValue 1000 Datapath 1 2f6400", kCloseOpened,
-                            kCreate, kCloseCreated, kOpenFull, "SetValue 1000 Winstate 4 02000000", kCloseOpened}));
+  EXPECT_EQ(calls(), (Calls{kCreate, kCloseCreated, kOpenFull, "SetValue 1000 Datapath 1 2f6400", kCloseOpened, kCreate,
+                            kCloseCreated, kOpenFull, "SetValue 1000 Winstate 4 02000000", kCloseOpened}));
 }
 
 TEST_F(SettingsCallOrderTest, FailedCreateStopsTheWrite) {

@@ -56,8 +56,7 @@ TEST_P(ReadDataFolderTest, ReadsWhatIsStored) {
 INSTANTIATE_TEST_SUITE_P(
     Values, ReadDataFolderTest,
     testing::Values(StoredCase{"text", regapi::kRegSz, "/home/ann/diary\0"s, "/home/ann/diary"},
-                    StoredCase{"oneNul", regapi::kRegSz, "\0"s, ""},
-                    StoredCase{"zeroBytes", regapi::kRegSz, "", ""},
+                    StoredCase{"oneNul", regapi::kRegSz, "\0"s, ""}, StoredCase{"zeroBytes", regapi::kRegSz, "", ""},
                     StoredCase{"zeroBytesOfOtherType", regapi::kRegDword, "", ""},
                     StoredCase{"expandUnexpanded", regapi::kRegExpandSz, "%HOME%/diary\0"s, "%HOME%/diary"},
                     StoredCase{"nulCuts", regapi::kRegSz, "/a\0/b\0"s, "/a"},

@@ -116,8 +116,7 @@ TEST_F(ViewsTest, MonthListsDaysWithFilesInDayOrderJoiningTheLines) {
   DayFile("31032026.osl", "last\0hidden\nlines"s);
   DayFile("05042026.osl", "another month");
   ReadMonth(list_, 3, 2026);
-  EXPECT_EQ(list_.log, (Log{"begin", "row 3-3-2026 [dentist]", "row 4-3-2026 []",
-                            "row 5-3-2026 [lunch -  - gym||gym]",
+  EXPECT_EQ(list_.log, (Log{"begin", "row 3-3-2026 [dentist]", "row 4-3-2026 []", "row 5-3-2026 [lunch -  - gym||gym]",
                             "row 21-3-2026 [lunch - meeting - gym|meeting|gym]", "row 31-3-2026 [last]", "end"}));
 }
 

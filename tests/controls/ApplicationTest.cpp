@@ -18,9 +18,12 @@ class ApplicationTest : public QObject {
   void TitleIsTheExecutablesNameInItsOwnCase_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("title");
-    QTest::newRow("plain") << "/usr/bin/ostrel" << "ostrel";
-    QTest::newRow("extension cut") << "/opt/Project1.exe" << "Project1";
-    QTest::newRow("upper case") << "/opt/OSTREL.EXE" << "Ostrel";
+    QTest::newRow("plain") << "/usr/bin/ostrel"
+                           << "ostrel";
+    QTest::newRow("extension cut") << "/opt/Project1.exe"
+                                   << "Project1";
+    QTest::newRow("upper case") << "/opt/OSTREL.EXE"
+                                << "Ostrel";
     QTest::newRow("non-ascii letters") << QStringLiteral(u"/x/ÉLAN") << QStringLiteral(u"Élan");
     QTest::newRow("non-ascii first letter kept") << QStringLiteral(u"/x/éLAN") << QStringLiteral(u"élan");
   }

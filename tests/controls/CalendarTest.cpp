@@ -171,9 +171,9 @@ class CalendarTest : public QObject {
     QCOMPARE(pixel(corner(0, 0)), colours.color(QPalette::Button));
     QCOMPARE(pixel(corner(3, 3)), colours.color(QPalette::Active, QPalette::Highlight));  // the 12th
     QCOMPARE(pixel(corner(3, 4)), colours.color(QPalette::Base));
-    QCOMPARE(pixel(corner(1, 0)), colours.color(QPalette::Base));                         // blank
-    QCOMPARE(pixel(QPoint(28, 10)), QColor(Qt::black));                                   // header line
-    QCOMPARE(pixel(QPoint(28, 40)), QColor(0xC0, 0xC0, 0xC0));                            // day line
+    QCOMPARE(pixel(corner(1, 0)), colours.color(QPalette::Base));  // blank
+    QCOMPARE(pixel(QPoint(28, 10)), QColor(Qt::black));            // header line
+    QCOMPARE(pixel(QPoint(28, 40)), QColor(0xC0, 0xC0, 0xC0));     // day line
   }
 };
 

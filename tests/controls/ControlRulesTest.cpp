@@ -69,10 +69,10 @@ TEST_P(MonthGridTest, MovesStayInsideTheMonthAndOffBlankCells) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Months, MonthGridTest,
-                         ::testing::Values(MonthCase{2026, 2, 28, 0},   // the 1st on a Sunday, four full rows
-                                           MonthCase{2026, 8, 31, 6},   // the 1st on a Saturday, six rows
-                                           MonthCase{2024, 2, 29, 4},   // a leap February
-                                           MonthCase{2100, 2, 28, 1},   // a century that is no leap year
+                         ::testing::Values(MonthCase{2026, 2, 28, 0},  // the 1st on a Sunday, four full rows
+                                           MonthCase{2026, 8, 31, 6},  // the 1st on a Saturday, six rows
+                                           MonthCase{2024, 2, 29, 4},  // a leap February
+                                           MonthCase{2100, 2, 28, 1},  // a century that is no leap year
                                            MonthCase{2026, 12, 31, 2}),
                          [](const auto& info) {
                            return std::to_string(info.param.year) + "_" + std::to_string(info.param.month);
@@ -95,19 +95,23 @@ TEST_P(TextDecodingTest, DecodesUtf8WhereValidElseWindows1252) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, TextDecodingTest,
-    ::testing::Values(
-        DecodingCase{"ascii", "lunch 12:30", u"lunch 12:30"},
-        DecodingCase{"utf8", "caf\xc3\xa9 \xe2\x82\xac", u"caf\u00e9 \u20ac"},
-        DecodingCase{"utf8_four_bytes", "\xf0\x9f\x93\x85", u"\U0001F4C5"},
-        DecodingCase{"latin_byte", "caf\xe9", u"caf\u00e9"},
-        DecodingCase{"windows1252_specials", "\x80\x85\x8a\x93\x94\x99\x9f", u"\u20ac\u2026\u0160\u201c\u201d\u2122\u0178"},
-        DecodingCase{"windows1252_undefined_bytes", "\x81\x8d\x8f\x90\x9d", u"\u0081\u008d\u008f\u0090\u009d"},
-        DecodingCase{"byte_order_marks_kept", "\xef\xbb\xbf\xef\xbb\xbf" "day", u"\uFEFF\uFEFFday"},
-        DecodingCase{"overlong_is_not_utf8", "\xc0\xaf", u"\u00c0\u00af"},
-        DecodingCase{"surrogate_is_not_utf8", "\xed\xa0\x80", u"\u00ed\u00a0\u20ac"},
-        DecodingCase{"past_unicode_is_not_utf8", "\xf4\x90\x80\x80", u"\u00f4\u0090\u20ac\u20ac"},
-        DecodingCase{"truncated_sequence", "ab\xe2\x82", u"ab\u00e2\u201a"},
-        DecodingCase{"one_bad_byte_makes_all_1252", "\xc3\xa9\xe9", u"\u00c3\u00a9\u00e9"}),
+    ::testing::Values(DecodingCase{"ascii", "lunch 12:30", u"lunch 12:30"},
+                      DecodingCase{"utf8", "caf\xc3\xa9 \xe2\x82\xac", u"caf\u00e9 \u20ac"},
+                      DecodingCase{"utf8_four_bytes", "\xf0\x9f\x93\x85", u"\U0001F4C5"},
+                      DecodingCase{"latin_byte", "caf\xe9", u"caf\u00e9"},
+                      DecodingCase{"windows1252_specials", "\x80\x85\x8a\x93\x94\x99\x9f",
+                                   u"\u20ac\u2026\u0160\u201c\u201d\u2122\u0178"},
+                      DecodingCase{"windows1252_undefined_bytes", "\x81\x8d\x8f\x90\x9d",
+                                   u"\u0081\u008d\u008f\u0090\u009d"},
+                      DecodingCase{"byte_order_marks_kept",
+                                   "\xef\xbb\xbf\xef\xbb\xbf"
+                                   "day",
+                                   u"\uFEFF\uFEFFday"},
+                      DecodingCase{"overlong_is_not_utf8", "\xc0\xaf", u"\u00c0\u00af"},
+                      DecodingCase{"surrogate_is_not_utf8", "\xed\xa0\x80", u"\u00ed\u00a0\u20ac"},
+                      DecodingCase{"past_unicode_is_not_utf8", "\xf4\x90\x80\x80", u"\u00f4\u0090\u20ac\u20ac"},
+                      DecodingCase{"truncated_sequence", "ab\xe2\x82", u"ab\u00e2\u201a"},
+                      DecodingCase{"one_bad_byte_makes_all_1252", "\xc3\xa9\xe9", u"\u00c3\u00a9\u00e9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
@@ -138,8 +142,7 @@ TEST(ErrorTextTest, AFullStopFollowsCharactersSortingAfterIt) {
 }
 
 TEST(ErrorTextTest, TheMessageOfWhateverEscapedAHandler) {
-  EXPECT_EQ(MessageOf(std::make_exception_ptr(std::runtime_error("Failed to create key x"))),
-            "Failed to create key x");
+  EXPECT_EQ(MessageOf(std::make_exception_ptr(std::runtime_error("Failed to create key x"))), "Failed to create key x");
   EXPECT_EQ(MessageOf(std::make_exception_ptr(std::bad_alloc())), "Out of memory");
   EXPECT_EQ(MessageOf(std::make_exception_ptr(42)), "Unknown error");
 }

@@ -7,20 +7,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <filesystem>
+#include <fstream>
 #include <linux/capability.h>
+#include <memory>
+#include <string>
 #include <sys/stat.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
 #include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <memory>
-#include <string>
 #include <vector>
 
 #include "controls/qt/MountPoints.h"
@@ -368,19 +367,18 @@ class SelectDirDlgTest : public QObject {
     typed.replace("{root}", QString::fromStdString(root_));
     QString question;
     bool openAfterNo = false;
-    ScriptedModals modals{
-        [&](QDialog& dialog) {
-          TSelectDirDlg& folderDialog = AsFolderDialog(dialog);
-          Type(folderDialog, typed);
-          folderDialog.OKButton->click();
-          openAfterNo = dialog.isVisible() && dialog.result() == QDialog::Rejected;
-          folderDialog.OKButton->click();
-        },
-        [&](QDialog& dialog) {
-          question = static_cast<QMessageBox&>(dialog).text();
-          Press("&No")(dialog);
-        },
-        Press("&Yes")};
+    ScriptedModals modals{[&](QDialog& dialog) {
+                            TSelectDirDlg& folderDialog = AsFolderDialog(dialog);
+                            Type(folderDialog, typed);
+                            folderDialog.OKButton->click();
+                            openAfterNo = dialog.isVisible() && dialog.result() == QDialog::Rejected;
+                            folderDialog.OKButton->click();
+                          },
+                          [&](QDialog& dialog) {
+                            question = static_cast<QMessageBox&>(dialog).text();
+                            Press("&No")(dialog);
+                          },
+                          Press("&Yes")};
     std::string folder = "stored";
 
     QVERIFY(SelectDirectory(folder));

@@ -71,10 +71,10 @@ TEST_F(FileSystemTest, ReadStopsAtTheFirstNulAndAtTheLimit) {
     std::size_t limit;
     std::size_t size;
   };
-  for (const Case c : {Case{"large", 0, 0}, Case{"large", 1, 1}, Case{"large", 200001, 200001},
-                       Case{"large", 300000, 300000}, Case{"late-nul", kNoLimit, 250000},
-                       Case{"late-nul", 250001, 250000}, Case{"late-nul", 1000, 1000}, Case{"stops", kNoLimit, 7},
-                       Case{"stops", 3, 3}, Case{"zeros", kNoLimit, 0}}) {
+  for (const Case c :
+       {Case{"large", 0, 0}, Case{"large", 1, 1}, Case{"large", 200001, 200001}, Case{"large", 300000, 300000},
+        Case{"late-nul", kNoLimit, 250000}, Case{"late-nul", 250001, 250000}, Case{"late-nul", 1000, 1000},
+        Case{"stops", kNoLimit, 7}, Case{"stops", 3, 3}, Case{"zeros", kNoLimit, 0}}) {
     SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.limit));
     const std::string text = ReadTextNoSharing(Path(c.name), c.limit);
     EXPECT_EQ(text.size(), c.size);
@@ -142,8 +142,8 @@ TEST_P(DosRangeTest, OnlyTimesTheDosFormatHoldsCount) {
 INSTANTIATE_TEST_SUITE_P(Edges, DosRangeTest,
                          testing::Values(TimeCase{1979, 12, 31, 23, 59, 59, false}, TimeCase{1980, 1, 1, 0, 0, 0, true},
                                          TimeCase{1970, 1, 2, 0, 0, 0, false}, TimeCase{2026, 6, 15, 12, 0, 0, true},
-                                         TimeCase{2107, 12, 31, 23, 59, 59, true},
-                                         TimeCase{2108, 1, 1, 0, 0, 0, false}, TimeCase{2200, 6, 15, 12, 0, 0, false}),
+                                         TimeCase{2107, 12, 31, 23, 59, 59, true}, TimeCase{2108, 1, 1, 0, 0, 0, false},
+                                         TimeCase{2200, 6, 15, 12, 0, 0, false}),
                          [](const testing::TestParamInfo<TimeCase>& info) {
                            return "at" + TimeText(info.param, true);
                          });

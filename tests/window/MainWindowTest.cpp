@@ -10,14 +10,13 @@
 #include <QWidget>
 
 #include <fcntl.h>
-#include <sys/file.h>
-
 #include <map>
 #include <optional>
 #include <string>
+#include <sys/file.h>
 
-#include "controls/qt/Memo.h"
 #include "controls/MonthGrid.h"
+#include "controls/qt/Memo.h"
 #include "platform/posix/UniqueFd.h"
 #include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"
@@ -98,7 +97,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(Widget(form.Memo1).geometry(), QRect(200, 0, 200, 200));
     QCOMPARE(Widget(form.ListView1).geometry(), QRect(0, 200, 400, 200));
     QVERIFY(Widget(form.Calendar1).hasFocus());
-    for (QWidget* next : std::initializer_list<QWidget*>{&Widget(form.Memo1), &Widget(form.ListView1), &Widget(form.Calendar1)}) {
+    for (QWidget* next :
+         std::initializer_list<QWidget*>{&Widget(form.Memo1), &Widget(form.ListView1), &Widget(form.Calendar1)}) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), next);
     }
@@ -129,7 +129,8 @@ class MainWindowTest : public QObject {
     for (int column = 0; column < 7; ++column) {
       const ostrel::qt::TCalendar& calendar = Widget(form.Calendar1);
       const QString name = calendar.DayName(column);
-      QVERIFY2(calendar.fontMetrics().horizontalAdvance(name) <= calendar.CellRect(0, column).width(), qPrintable(name));
+      QVERIFY2(calendar.fontMetrics().horizontalAdvance(name) <= calendar.CellRect(0, column).width(),
+               qPrintable(name));
     }
     QCOMPARE(Widget(form.ListView1).RowCount(), 3);
     for (int row = 0; row < 3; ++row) {
@@ -307,8 +308,8 @@ class MainWindowTest : public QObject {
     QTest::addColumn<bool>("otherDayHeld");       // another day's file held open by another program
     QTest::addColumn<QStringList>("errorsStarting");
     QTest::newRow("a \"Datapath\" of the wrong type")
-        << QByteArray::fromStdString("REGEDIT4\r\n\r\n" + kSettingsSection + "\"Datapath\"=dword:00000001\r\n")
-        << false << false << QStringList{"Invalid data type for 'Datapath'"};
+        << QByteArray::fromStdString("REGEDIT4\r\n\r\n" + kSettingsSection + "\"Datapath\"=dword:00000001\r\n") << false
+        << false << QStringList{"Invalid data type for 'Datapath'"};
     QTest::newRow("today's file too large, another day held")
         << QByteArray() << true << true << QStringList{"Text exceeds memo capacity.", "Cannot open file "};
     QTest::newRow("today's file too large only")
@@ -459,7 +460,7 @@ class MainWindowTest : public QObject {
     const std::string lockPath = world.HivePath().string() + ".lock";
     // Its own open file of the lock, which flock counts as another holder.
     const ostrel::UniqueFd lock(fault == "lock held" ? open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600)
-                                                    : -1);
+                                                     : -1);
     if (lock.get() >= 0) QCOMPARE(flock(lock.get(), LOCK_EX), 0);
 
     QVERIFY(Widget(form).close());

@@ -126,13 +126,17 @@ class MenuCommandsTest : public QObject {
     QTest::addColumn<QString>("typed");  // {data}: the stored data folder, where the dialog starts
     QTest::addColumn<bool>("asksToCreate");
     QTest::addColumn<QString>("madeFolder");  // relative to the data folder; empty for none
-    QTest::addColumn<QString>("error");        // empty when the text is stored
-    QTest::newRow("new nested absolute path") << "{data}/new/one/two" << true << "new/one/two" << "";
-    QTest::newRow("existing relative path") << "sub" << false << "sub" << "";
-    QTest::newRow("relative path, first folder missing")
-        << "missing/deeper" << true << "" << "Unable to create directory.";
-    QTest::newRow("empty path box") << "" << true << "" << "Unable to create directory.";
-    QTest::newRow("path of a file") << "{data}/file.osl" << true << "" << "Unable to create directory.";
+    QTest::addColumn<QString>("error");       // empty when the text is stored
+    QTest::newRow("new nested absolute path") << "{data}/new/one/two" << true << "new/one/two"
+                                              << "";
+    QTest::newRow("existing relative path") << "sub" << false << "sub"
+                                            << "";
+    QTest::newRow("relative path, first folder missing") << "missing/deeper" << true << ""
+                                                         << "Unable to create directory.";
+    QTest::newRow("empty path box") << "" << true << ""
+                                    << "Unable to create directory.";
+    QTest::newRow("path of a file") << "{data}/file.osl" << true << ""
+                                    << "Unable to create directory.";
   }
   void OkStoresTheTypedFolder() {
     QFETCH(QString, typed);

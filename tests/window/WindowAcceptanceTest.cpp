@@ -128,10 +128,10 @@ TEST_F(WindowAcceptanceTest, ADayChosenWithTheMouseOrKeysShowsThatDayOnly) {
 
   const MonthGrid grid(Form().Calendar1->Year(), Form().Calendar1->Month());
   const std::vector<std::pair<Key, int>> keys = {
-      {Key::kRight, grid.Step(start, 0, 1)},      {Key::kLeft, grid.Step(start, 0, -1)},
-      {Key::kDown, grid.Step(start, 1, 0)},       {Key::kUp, grid.Step(start, -1, 0)},
-      {Key::kHome, grid.FirstInWeekRow(start)},   {Key::kEnd, grid.LastInWeekRow(start)},
-      {Key::kPageUp, grid.TopInColumn(start)},    {Key::kPageDown, grid.BottomInColumn(start)},
+      {Key::kRight, grid.Step(start, 0, 1)},    {Key::kLeft, grid.Step(start, 0, -1)},
+      {Key::kDown, grid.Step(start, 1, 0)},     {Key::kUp, grid.Step(start, -1, 0)},
+      {Key::kHome, grid.FirstInWeekRow(start)}, {Key::kEnd, grid.LastInWeekRow(start)},
+      {Key::kPageUp, grid.TopInColumn(start)},  {Key::kPageDown, grid.BottomInColumn(start)},
   };
   for (const auto& [key, expected] : keys) {
     Driver().ClickDay(start);
@@ -239,10 +239,9 @@ TEST_P(SettingsCommandTest, StoresTheChosenFolderAndCreatesItOnlyWhenAskedTo) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, SettingsCommandTest,
-    ::testing::Values(
-        SettingsCase{"Cancel", {{"Cancel", ""}}, {"Select Directory"}, false},
-        SettingsCase{"Yes", {{"OK", "{new}"}, {"&Yes", ""}}, {"Select Directory", "Confirm"}, true},
-        SettingsCase{"No", {{"OK", "{new}"}, {"&No", ""}}, {"Select Directory", "Confirm"}, false}),
+    ::testing::Values(SettingsCase{"Cancel", {{"Cancel", ""}}, {"Select Directory"}, false},
+                      SettingsCase{"Yes", {{"OK", "{new}"}, {"&Yes", ""}}, {"Select Directory", "Confirm"}, true},
+                      SettingsCase{"No", {{"OK", "{new}"}, {"&No", ""}}, {"Select Directory", "Confirm"}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WindowAcceptanceTest, WebsiteShowsWhoMadeTheProgram) {

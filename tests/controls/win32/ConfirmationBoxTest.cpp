@@ -1,7 +1,8 @@
 // The Confirm box as the system's message box made to look and answer the same everywhere.
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>

@@ -1,7 +1,8 @@
 // The Windows folder dialog driven in-process with messages, each case through the real modal call.
 
-#include <gtest/gtest.h>
 #include <windows.h>
+
+#include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>

@@ -176,8 +176,7 @@ const Start kStarts[] = {
      "REGEDIT4\r\n\r\n; kept as written\r\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\r\n"
      "\"Datapath\"=\"/home/ann/diary\"\r\n\"Winstate\"=hex(1):6f,6c,64,00\r\n",
      "Failed to set data for 'Winstate'"},
-    {"new key in a hive with others",
-     "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"Kept\"=hex:01,02,03\n",
+    {"new key in a hive with others", "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Other]\n\"Kept\"=hex:01,02,03\n",
      "Failed to create key \\Software\\Quillmoor\\Ostrel"},
     {"first write, no hive yet", nullptr, "Failed to create key \\Software\\Quillmoor\\Ostrel"},
 };
@@ -187,7 +186,8 @@ void PrintTo(const Fault& fault, std::ostream* out) { *out << fault.name; }
 
 // A test name made of the case's words.
 std::string CaseName(std::string words) {
-  std::replace_if(words.begin(), words.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+  std::replace_if(
+      words.begin(), words.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
   return words;
 }
 

@@ -64,14 +64,17 @@ TEST_F(HiveFileTest, DamagedHiveFailsEveryOperationAndStaysAsItWas) {
   test::WriteBytes(Hive(), damaged);
   const std::string expected = "Damaged settings file " + Hive() + ", line 4: ";
   regapi::Key key = 0;
-  EXPECT_EQ(test::ErrorText([&] { regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyRead, &key); })
-                .substr(0, expected.size()),
+  EXPECT_EQ(test::ErrorText([&] {
+              regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyRead, &key);
+            }).substr(0, expected.size()),
             expected);
-  EXPECT_EQ(test::ErrorText([&] { regapi::CreateKey(regapi::kCurrentUser, "New", regapi::kKeyAllAccess, &key); })
-                .substr(0, expected.size()),
+  EXPECT_EQ(test::ErrorText([&] {
+              regapi::CreateKey(regapi::kCurrentUser, "New", regapi::kKeyAllAccess, &key);
+            }).substr(0, expected.size()),
             expected);
-  EXPECT_EQ(test::ErrorText([&] { regapi::SetValue(opened, "Winstate", regapi::kRegDword, "\0\0\0\0"s); })
-                .substr(0, expected.size()),
+  EXPECT_EQ(test::ErrorText([&] {
+              regapi::SetValue(opened, "Winstate", regapi::kRegDword, "\0\0\0\0"s);
+            }).substr(0, expected.size()),
             expected);
   regapi::CloseKey(opened);
   EXPECT_EQ(test::ReadBytes(Hive()), damaged);
@@ -280,9 +283,17 @@ TEST_F(HiveFileTest, RootWriteLeavesTheSettingsToTheirOwner) {
 }
 
 TEST_F(HiveFileTest, EveryValueTypeSurvivesARewriteByteForByte) {
-  const std::vector<std::pair<std::uint32_t, std::string>> values = {
-      {0, ""}, {1, "text\0"s}, {1, "a\0b"s}, {1, ""}, {2, "%HOME%\0"s}, {3, std::string(200, '\xAB')},
-      {4, "\1\2\3\4"s}, {4, "\1\2"s}, {7, "a\0b\0\0"s}, {0xB, "\1\2\3\4\5\6\7\x08"s}, {0x1234, "\r\n\0"s}};
+  const std::vector<std::pair<std::uint32_t, std::string>> values = {{0, ""},
+                                                                     {1, "text\0"s},
+                                                                     {1, "a\0b"s},
+                                                                     {1, ""},
+                                                                     {2, "%HOME%\0"s},
+                                                                     {3, std::string(200, '\xAB')},
+                                                                     {4, "\1\2\3\4"s},
+                                                                     {4, "\1\2"s},
+                                                                     {7, "a\0b\0\0"s},
+                                                                     {0xB, "\1\2\3\4\5\6\7\x08"s},
+                                                                     {0x1234, "\r\n\0"s}};
   for (std::size_t i = 0; i < values.size(); ++i) {
     regapi::Key key = 0;
     ASSERT_EQ(regapi::CreateKey(regapi::kCurrentUser, kKey, regapi::kKeyAllAccess, &key), 0);
@@ -327,8 +338,7 @@ TEST_F(HiveFileTest, ReadOnlyHiveOpensForReadingOnly) {
   regapi::Key key = 0;
   EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyAllAccess, &key), regapi::kAccessDenied);
   EXPECT_EQ(regapi::CreateKey(regapi::kCurrentUser, kKey, regapi::kKeyAllAccess, &key), regapi::kAccessDenied);
-  EXPECT_EQ(regapi::CreateKey(regapi::kCurrentUser, "Software\\New", regapi::kKeyRead, &key),
-            regapi::kAccessDenied);
+  EXPECT_EQ(regapi::CreateKey(regapi::kCurrentUser, "Software\\New", regapi::kKeyRead, &key), regapi::kAccessDenied);
   ASSERT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyRead, &key), 0);
   EXPECT_EQ(regapi::SetValue(key, "Datapath", regapi::kRegSz, "/x\0"s), regapi::kAccessDenied);
   regapi::CloseKey(key);

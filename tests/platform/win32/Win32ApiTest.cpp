@@ -32,8 +32,7 @@ class ScratchKey : public ::testing::Test {
 
   regapi::Key Create() {
     regapi::Key key = 0;
-    EXPECT_EQ(regapi::CreateKey(regapi::kCurrentUser, path_, regapi::kKeyAllAccess, &key),
-              regapi::kSuccess);
+    EXPECT_EQ(regapi::CreateKey(regapi::kCurrentUser, path_, regapi::kKeyAllAccess, &key), regapi::kSuccess);
     return key;
   }
 
@@ -121,8 +120,7 @@ TEST_F(ScratchKey, ValueThatChangesSizeDuringTheReadIsStillReadWhole) {
 
 TEST_F(ScratchKey, MissingThingsAndBadHandlesGiveTheSystemCodes) {
   regapi::Key key = 0;
-  EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, path_, regapi::kKeyRead, &key),
-            regapi::kFileNotFound);
+  EXPECT_EQ(regapi::OpenKey(regapi::kCurrentUser, path_, regapi::kKeyRead, &key), regapi::kFileNotFound);
   key = Create();
   std::uint32_t type = 0;
   std::uint32_t size = 0;

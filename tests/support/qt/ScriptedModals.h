@@ -17,7 +17,8 @@
 namespace ostrel::testing {
 
 // Answers the program's modal dialogs from a script, in order: each dialog is shown and made the active window
-// (so that keys and mnemonics reach it as they would a user's), handed to the next step, which drives it (types, clicks, presses keys), and ends with the result it has then. Installed while alive.
+// (so that keys and mnemonics reach it as they would a user's), handed to the next step, which drives it (types,
+// clicks, presses keys), and ends with the result it has then. Installed while alive.
 class ScriptedModals : public ModalRunner {
  public:
   using Step = std::function<void(QDialog&)>;

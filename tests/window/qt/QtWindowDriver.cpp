@@ -1,13 +1,12 @@
 // The window driven as a user drives it on Qt: mouse and keys through Qt Test, on the offscreen platform.
 
-#include <gtest/gtest.h>
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 #include "WindowDriver.h"
 #include "controls/MonthGrid.h"
@@ -60,7 +59,8 @@ class QtWindowDriver : public WindowDriver {
   void ClickDay(int day) override {
     auto& calendar = qt::WidgetOf<qt::TCalendar>(*form_.Calendar1);
     const MonthGrid grid(calendar.Year(), calendar.Month());
-    QTest::mouseClick(&calendar, Qt::LeftButton, {}, calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).center());
+    QTest::mouseClick(&calendar, Qt::LeftButton, {},
+                      calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).center());
   }
 
   void PressKey(Key key) override { QTest::keyClick(&qt::WidgetOf<qt::TCalendar>(*form_.Calendar1), QtKey(key)); }

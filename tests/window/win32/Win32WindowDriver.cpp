@@ -1,7 +1,6 @@
 // The window driven with its own messages, in-process: what a click, a key or a menu choice sends it.
 
 #include <windows.h>
-
 #include <commctrl.h>
 
 #include "WindowDriver.h"
@@ -119,7 +118,8 @@ class Win32WindowDriver : public WindowDriver {
     for (const ModalAnswer& answer : answers) steps.push_back(Answering(answer, seen));
     const ModalAnswerer answerer(std::move(steps));
     for (int index = 0; index < form_.MainMenu1->Count(); ++index) {
-      if (&form_.MainMenu1->Items(index) == item) SendMessageW(window_, WM_COMMAND, MAKEWPARAM(win32::kFirstMenuCommand + index, 0), 0);
+      if (&form_.MainMenu1->Items(index) == item)
+        SendMessageW(window_, WM_COMMAND, MAKEWPARAM(win32::kFirstMenuCommand + index, 0), 0);
     }
     ProcessMessages();
     return seen;
