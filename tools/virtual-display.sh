@@ -3,26 +3,30 @@
 # Needs xvfb, openbox, xdotool and imagemagick; stop_virtual_display ends what start_virtual_display started.
 
 start_virtual_display() {
-  local number_file
-  number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$number_file" 2>/dev/null &
+  virtual_display_log=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$virtual_display_log/number" 2>"$virtual_display_log/xvfb" &
   xvfb_pid=$!
   for _ in $(seq 300); do
-    [ -s "$number_file" ] && break
+    [ -s "$virtual_display_log/number" ] && break
     sleep 0.1
   done
-  if [ ! -s "$number_file" ]; then
+  if [ ! -s "$virtual_display_log/number" ]; then
+    cat "$virtual_display_log/xvfb" >&2
     echo "Xvfb did not start" >&2
     return 1
   fi
-  export DISPLAY=":$(cat "$number_file")"
-  rm -f "$number_file"
-  openbox --sm-disable >/dev/null 2>&1 &
+  export DISPLAY=":$(head -n 1 "$virtual_display_log/number")"
+  # Told by openbox itself once it manages the screen; its own home, so that a caller's throwaway HOME cannot slow
+  # or stop it.
+  HOME=$virtual_display_log XDG_CONFIG_HOME=$virtual_display_log XDG_CACHE_HOME=$virtual_display_log \
+    openbox --sm-disable --startup "touch $virtual_display_log/managed" >"$virtual_display_log/openbox" 2>&1 &
   openbox_pid=$!
-  for _ in $(seq 300); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+  for _ in $(seq 1200); do
+    [ -e "$virtual_display_log/managed" ] && return 0
+    process_running "$openbox_pid" || break
     sleep 0.1
   done
+  cat "$virtual_display_log/openbox" >&2
   echo "openbox did not start on $DISPLAY" >&2
   return 1
 }
@@ -31,6 +35,7 @@ stop_virtual_display() {
   [ -n "${openbox_pid:-}" ] && kill "$openbox_pid" 2>/dev/null && wait "$openbox_pid" 2>/dev/null
   [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   openbox_pid='' xvfb_pid=''
+  [ -n "${virtual_display_log:-}" ] && rm -rf "$virtual_display_log"
   return 0
 }
 
