@@ -1,7 +1,9 @@
 #include "controls/Memo.h"
 
+#include <limits>
 #include <string>
 
+#include "controls/PaneCapacity.h"
 #include "controls/win32/Native.h"
 
 namespace ostrel {
@@ -31,17 +33,21 @@ HWND CreateMemoWindow(const TForm& owner) {
   return window;
 }
 
+// 64 KiB, the classic limit of the system's multi-line edit, and no more wrapping than one line of 6 KiB: the edit
+// measures the rest of a line for every row it breaks off it, so a line costs time with the square of its length.
+// Under Wine a paragraph of 8 KiB took 0.8 s, one of 64 KiB minutes; the worst text taken, a word of 6 KiB, 0.5 s.
+// Lines cost little (64 KiB of blank lines took 0.01 s), so their number has no limit of its own.
+constexpr PaneCapacity kPaneCapacity{std::size_t{64} * 1024, std::numeric_limits<std::size_t>::max(),
+                                     std::uint64_t{6144} * 6144};
+
 }  // namespace
 
-// 64 KiB, the classic limit of the system's multi-line edit. Setting a text costs time that grows with its length:
-// under Wine 64 KiB of short lines took 0.3 s and 256 KiB 1.2 s.
-const std::size_t TMemo::kCapacity = std::size_t{64} * 1024;
+const std::size_t TMemo::kCapacity = kPaneCapacity.crLfBytes;
 
 TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<Native>(CreateMemoWindow(owner))) {}
 
 void TMemo::SetText(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  if (bytes.size() > kCapacity) throw EMemoCapacityError();
+  bytes = kPaneCapacity.Take(bytes);
   SetWindowTextW(GetNative().Window(), win32::Widen(WithCrLf(bytes)).c_str());
 }
 
