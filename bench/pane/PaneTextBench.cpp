@@ -1,7 +1,8 @@
 // The time a day's text takes to show in the Win32 pane, by the shape and size of the text: set through the pane
-// (TMemo::SetText, its capacity rule included) and painted, in Ostrel's window at its design size. A second table
-// sets the same texts straight into the edit, past the pane's rule, to show where the time stops growing in step
-// with the size. Every figure is also a ratio to the floor, 1 KiB of short lines set the same way in the same run.
+// (TMemo::SetText, its capacity rule included) and painted, in Ostrel's window at its design size; then the
+// largest text of each shape the pane takes, set and narrowed as a user narrows the window. A last table sets the
+// texts straight into the edit, past the pane's rule, to show where the time stops growing in step with the size.
+// Every figure is also a ratio to the floor, 1 KiB of short lines set the same way in the same run.
 //
 //   pane_text_bench [ROUNDS] [CUTOFF_SECONDS]   the median of ROUNDS (5) per case; a shape's sizes in the second
 //                                               table stop after the first that takes over CUTOFF_SECONDS (3)
@@ -87,6 +88,10 @@ class Pane {
     memo_.SetText("x");
     Paint();
   }
+  void Resize(int width) {
+    memo_.SetSize(width, memo_.Height());
+    Paint();
+  }
 
  private:
   void Paint() { RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }
@@ -151,10 +156,13 @@ int main(int argc, char* argv[]) {
       Print(shape.name, size, Median(pane, shape.make(size), rounds, false), floor);
     }
   }
-  std::printf("the largest text of each shape that the pane takes:\n");
+  std::printf("the largest text of each shape that the pane takes; then the pane narrowed to 20 units, and back:\n");
   for (const Shape& shape : Shapes()) {
     const std::size_t size = LargestTaken(pane, shape);
     Print(shape.name, size, Median(pane, shape.make(size), rounds, false), floor);
+    const int width = form.Memo1->Width();
+    Print("  narrowed", size, {Seconds([&] { pane.Resize(20); }), true}, floor);
+    Print("  back", size, {Seconds([&] { pane.Resize(width); }), true}, floor);
   }
   std::printf("straight into the edit, past the pane's rule:\n");
   for (const Shape& shape : Shapes()) {

@@ -77,6 +77,19 @@ INSTANTIATE_TEST_SUITE_P(
                                 Repeated("\r\n", TMemo::kCapacity), static_cast<int>(TMemo::kCapacity / 2 + 1)}),
     [](const auto& info) { return info.param.name; });
 
+// Narrower, the edit would take seconds to wrap the largest texts the pane takes.
+TEST_F(MemoTest, BelowItsDesignWidthThePaneWrapsAsAtItAndWiderFollowsItsWidth) {
+  Memo().SetText(Paragraph(2000));
+  const int rows = Rows();
+  Memo().SetSize(20, 200);
+  EXPECT_EQ(Rows(), rows);
+  Memo().SetSize(400, 200);
+  EXPECT_LT(Rows(), rows);
+  Memo().SetSize(150, 200);
+  EXPECT_EQ(Rows(), rows);
+  EXPECT_EQ(Memo().Text(), Paragraph(2000));
+}
+
 struct RefusedCase {
   const char* name;
   std::string bytes;
