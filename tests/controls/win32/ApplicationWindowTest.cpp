@@ -17,15 +17,6 @@
 namespace ostrel {
 namespace {
 
-void ProcessMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) continue;  // the form's end; the test goes on
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 // What a user does: the title bar's buttons, or the taskbar button's commands.
 enum class Step { kMinimizeButton, kMaximizeButton, kRestoreFromTaskbar, kCloseFromTaskbar, kCloseBox };
 
@@ -63,7 +54,7 @@ class ApplicationWindowTest : public ::testing::Test {
   // What the show or the step posted (the first activation among it) is handled.
   static void Settle() {
     for (int round = 0; round < 20; ++round) {
-      ProcessMessages();
+      test::ProcessMessages();
       Sleep(5);
     }
   }
