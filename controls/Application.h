@@ -46,6 +46,8 @@ class TApplication {
   // Runs the message loop until the main window closes; the process's exit code.
   int Run();
 
+  Native& GetNative() const { return *native_; }
+
  private:
   void Register();
   void Unregister();

@@ -80,6 +80,15 @@ close_window() {
   return 1
 }
 
+# The titles a taskbar shows: of the managed windows, those that do not ask to be left off it, one per line.
+taskbar_titles() {
+  local id
+  for id in $(xprop -root _NET_CLIENT_LIST | sed -n 's/.*# //p' | tr -d ','); do
+    xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR && continue
+    xprop -id "$id" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'
+  done
+}
+
 # Today's window caption: "Ostrel " and the date as day-month-year without leading zeros.
 todays_caption() {
   echo "Ostrel $(date +%-d-%-m-%Y)"

@@ -43,10 +43,14 @@ TApplication::TApplication(int&, char**) : TApplication() {}
 TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath())) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  native_->window = win32::CreateApplicationWindow(*native_, title_);
   Register();
 }
 
-TApplication::~TApplication() { Unregister(); }
+TApplication::~TApplication() {
+  Unregister();
+  DestroyWindow(native_->window);
+}
 
 int TApplication::Run() {
   MSG message;

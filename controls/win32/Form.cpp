@@ -56,6 +56,13 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     case kFirstActivation: Guard(form->OnActivate); return 0;
+    case WM_SYSCOMMAND:
+      // The minimize button minimises the whole application; the form keeps its own state.
+      if ((wParam & 0xFFF0) == SC_MINIMIZE && win32::ApplicationWindow()) {
+        win32::MinimizeApplication();
+        return 0;
+      }
+      break;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED) return 0;
       native.restoresMaximized = wParam == SIZE_MAXIMIZED;
@@ -73,7 +80,10 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       Guard(form->OnClose);
       DestroyWindow(window);
       return 0;
-    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_DESTROY:
+      win32::ReleaseMainForm(window);
+      PostQuitMessage(0);
+      return 0;
     case WM_DPICHANGED: {
       Rescale(native, HIWORD(wParam));
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
@@ -113,14 +123,16 @@ TForm::TForm() : native_(std::make_unique<Native>()) {
   native_->menu = CreateMenu();
   // The design's outer size, 408 x 446, at the default position; SetClientSize sets the size that counts.
   native_->window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 408, 446,
-                                    nullptr, native_->menu, win32::Instance(), nullptr);
+                                    win32::ApplicationWindow(), native_->menu, win32::Instance(), nullptr);
   SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  win32::AdoptMainForm(native_->window);
   Rescale(*native_, win32::WindowDpi(native_->window));
 }
 
 TForm::~TForm() {
   // Destroyed by its owner, not closed by the user: nothing more is raised and the message loop is not ended.
   SetWindowLongPtrW(native_->window, GWLP_USERDATA, 0);
+  win32::ReleaseMainForm(native_->window);
   controls_.clear();
   DestroyWindow(native_->window);
   DeleteObject(native_->font);
@@ -146,6 +158,7 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 int TForm::WindowState() const {
+  if (!native_->everActivated && win32::ApplicationMinimized()) return 1;
   if (IsIconic(native_->window)) {
     if (!native_->everActivated) return 1;
     return native_->restoresMaximized ? 2 : 0;
@@ -163,11 +176,7 @@ TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onCl
   return &item;
 }
 
-// The show command of the program's start (a shortcut set to run minimized, say) on the first show.
-void TForm::Show() {
-  ShowWindow(native_->window, SW_SHOWDEFAULT);
-  UpdateWindow(native_->window);
-}
+void TForm::Show() { win32::ShowAs(*this, win32::StartupShowCommand()); }
 
 TControl::TControl(TForm& owner, std::unique_ptr<Native> native) : native_(std::move(native)) {
   SendMessageW(native_->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(owner.GetNative().font), FALSE);
@@ -199,5 +208,18 @@ void TControl::SetFocus() {
 namespace ostrel::win32 {
 
 HWND FormWindow(const TForm& form) { return form.GetNative().window; }
+
+void ShowAs(TForm& form, int showCommand) {
+  // A shortcut set to run minimized asks for SW_SHOWMINNOACTIVE; the other minimized commands mean the same to a user.
+  const bool minimized = showCommand == SW_SHOWMINNOACTIVE || showCommand == SW_SHOWMINIMIZED ||
+                         showCommand == SW_MINIMIZE || showCommand == SW_FORCEMINIMIZE;
+  if (minimized && ApplicationWindow()) {
+    ShowApplication(true);
+    return;
+  }
+  ShowApplication(false);
+  ShowWindow(FormWindow(form), showCommand == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  UpdateWindow(FormWindow(form));
+}
 
 }  // namespace ostrel::win32

@@ -55,7 +55,15 @@ class TForm::Native {
   std::vector<TControl::Native*> controls;
 };
 
-class TApplication::Native {};
+// The application's own window, never seen itself: it carries the taskbar button, titled with the application's
+// title, and owns the main form, so that minimising minimises the whole application while the form keeps the state
+// it will be restored to.
+class TApplication::Native {
+ public:
+  HWND window = nullptr;
+  HWND mainForm = nullptr;  // the first form: where the taskbar's Close and restore go
+  bool minimized = false;
+};
 
 namespace win32 {
 
@@ -79,6 +87,23 @@ LRESULT Guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
 
 // The form's top-level window, where controls are placed.
 HWND FormWindow(const ostrel::TForm& form);
+
+// The running application's window (see TApplication::Native), or nullptr without an application object.
+HWND ApplicationWindow();
+HWND CreateApplicationWindow(TApplication::Native& native, const std::string& title);
+// Takes the form as the main form when there is none yet.
+void AdoptMainForm(HWND form);
+void ReleaseMainForm(HWND form);
+// Shows the taskbar button; minimized, the main form is hidden until the user restores the application.
+void ShowApplication(bool minimized);
+void MinimizeApplication();
+bool ApplicationMinimized();
+
+// The show command the program was started with (a shortcut set to run minimized, say).
+int StartupShowCommand();
+// Shows the form as that command asks: normal, maximized, or for a minimized start the application minimized and
+// the form only at the first restore.
+void ShowAs(ostrel::TForm& form, int showCommand);
 
 // Where a day's cell of the calendar is, in its client pixels: for tests that click it as a user does.
 POINT CentreOfDay(const TCalendar& calendar, int day);

@@ -112,6 +112,15 @@ void ProcessPostedMessages(HWND modal) {
   }
 }
 
+void ProcessMessages() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) continue;  // the program's end; the test goes on
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
 namespace {
 
 LRESULT FindItem(HWND list, const std::string& text) {

@@ -55,6 +55,9 @@ void PressKey(HWND modal, UINT key);
 // Handles what has been posted to the thread as the modal's own loop would, such as the Cancel that the close box
 // posts, so that a step sees its effect before it returns.
 void ProcessPostedMessages(HWND modal);
+// Handles whatever is waiting in the thread's queue, as the message loop would, but the program's end (WM_QUIT) is
+// dropped so that the test goes on.
+void ProcessMessages();
 // Selects the list box's item with exactly this text and double-clicks it; false when there is no such item.
 bool DoubleClickItem(HWND list, const std::string& text);
 // Selects the list box's item with exactly this text; false when there is none.

@@ -27,16 +27,6 @@ UINT VirtualKey(Key key) {
   return 0;
 }
 
-// Handles whatever is waiting in the thread's queue, as the message loop would.
-void ProcessMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) continue;  // the program's end; the test goes on
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
 std::string WindowText(HWND window) {
   std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
