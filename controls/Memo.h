@@ -18,8 +18,10 @@ class EMemoCapacityError : public std::runtime_error {
 // The multi-line text pane: word wrap, editable, starts empty.
 class TMemo : public TControl {
  public:
-  // The bytes the pane takes, each back-end's own: 256 KiB with every line break counted as CR LF (and 10,000
-  // lines) on Qt, 64 KiB in the Win32 edit. Past it the pane would lay the text out for longer than a user waits.
+  // The most bytes of a day file worth reading: the pane takes no more, every line break counted as CR LF
+  // (PaneCapacity), 256 KiB on Qt and 64 KiB in the Win32 edit. Each back-end has further limits of its own (lines
+  // on Qt, the length of lines that wrap in the Win32 edit); past them the pane would lay the text out for longer
+  // than a user waits.
   static const std::size_t kCapacity;
 
   explicit TMemo(TForm& owner);

@@ -1,5 +1,6 @@
 #include "controls/qt/Memo.h"
 
+#include "controls/PaneCapacity.h"
 #include "controls/qt/TextCodec.h"
 
 namespace ostrel::qt {
@@ -21,26 +22,6 @@ QString DisplayText(std::string_view bytes) {
   }
   text.truncate(out - text.constData());
   return text;
-}
-
-struct TextSize {
-  std::size_t crLfBytes = 0;  // with every line break as CR LF
-  std::size_t lines = 0;      // as a file counts them: a break at the very end starts no line
-};
-
-TextSize SizeOf(std::string_view bytes) {
-  TextSize size{bytes.size(), 0};
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (bytes[i] != '\r' && bytes[i] != '\n') continue;
-    ++size.lines;
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      ++i;
-    } else {
-      ++size.crLfBytes;
-    }
-  }
-  if (!bytes.empty() && bytes.back() != '\r' && bytes.back() != '\n') ++size.lines;
-  return size;
 }
 
 // Word wrap breaks a word that does not fit a line anywhere, but finding that out costs the layout time that
@@ -68,10 +49,7 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TMemo::SetText(std::string_view bytes) {
-  bytes = bytes.substr(0, bytes.find('\0'));
-  if (bytes.size() > kCapacity) throw EMemoCapacityError();
-  const TextSize size = SizeOf(bytes);
-  if (size.crLfBytes > kCapacity || size.lines > kLineCapacity) throw EMemoCapacityError();
+  bytes = PaneCapacity{kCapacity, kLineCapacity}.Take(bytes);
   const QString text = DisplayText(bytes);
   if (text == toPlainText()) return;
   setWordWrapMode(HasWordLongerThan(text, kLongestWrappedWord) ? QTextOption::WrapAnywhere

@@ -15,9 +15,9 @@ class TMemo : public QPlainTextEdit {
   Q_OBJECT
 
  public:
-  // What the pane holds, counted as the Windows memo counts it: bytes with every line break as CR LF, so a day
-  // is taken or refused alike on both platforms. No diary day comes near it; past it the pane would lay the text
-  // out for longer than a user waits (a paragraph of 4 MiB took seconds, two million blank lines twenty).
+  // What the pane holds, counted as every back-end counts it (PaneCapacity): bytes with every line break as CR LF,
+  // and lines. No diary day comes near it; past it the pane would lay the text out for longer than a user waits
+  // (a paragraph of 4 MiB took seconds, two million blank lines twenty).
   static constexpr std::size_t kCapacity = std::size_t{256} * 1024;
   static constexpr std::size_t kLineCapacity = 10000;
 

@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <new>
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "controls/ErrorText.h"
+#include "controls/Memo.h"
 #include "controls/MonthGrid.h"
+#include "controls/PaneCapacity.h"
 #include "controls/TextDecoding.h"
 
 namespace ostrel {
@@ -125,6 +129,82 @@ TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
   // A character beyond the basic plane is shown whole or not at all.
   EXPECT_EQ(CellText(std::string(1023, 'a') + "\xf0\x9f\x93\x85"), std::u16string(1023, u'a'));
 }
+
+struct PaneSizeCase {
+  const char* name;
+  std::string bytes;
+  PaneTextSize size;
+};
+
+void PrintTo(const PaneSizeCase& text, std::ostream* out) { *out << text.name; }
+
+class PaneTextSizeTest : public ::testing::TestWithParam<PaneSizeCase> {};
+
+TEST_P(PaneTextSizeTest, CountsEveryBreakAsCrLfAndStopsAtTheFirstNul) {
+  const PaneTextSize size = SizeOfPaneText(GetParam().bytes);
+  EXPECT_EQ(size.crLfBytes, GetParam().size.crLfBytes);
+  EXPECT_EQ(size.lines, GetParam().size.lines);
+  EXPECT_EQ(size.wrapWork, GetParam().size.wrapWork);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, PaneTextSizeTest,
+                         ::testing::Values(PaneSizeCase{"empty", "", {0, 0, 0}},
+                                           PaneSizeCase{"one_line", "abc", {3, 1, 9}},
+                                           PaneSizeCase{"crlf", "abc\r\nde", {7, 2, 13}},
+                                           PaneSizeCase{"lf", "abc\nde", {7, 2, 13}},
+                                           PaneSizeCase{"cr", "abc\rde", {7, 2, 13}},
+                                           PaneSizeCase{"lf_cr_is_two_breaks", "a\n\rb", {6, 3, 2}},
+                                           PaneSizeCase{"cr_before_crlf_is_two_breaks", "a\r\r\nb", {6, 3, 2}},
+                                           PaneSizeCase{"lone_breaks_at_both_ends", "\nab\r", {6, 2, 4}},
+                                           PaneSizeCase{"crlf_at_the_end_starts_no_line", "ab\r\n", {4, 1, 4}},
+                                           PaneSizeCase{"only_breaks", "\r\n\n\r", {6, 3, 0}},
+                                           PaneSizeCase{"cut_at_nul", std::string("ab\ncd\0ef\ngh\n", 12), {6, 2, 8}},
+                                           PaneSizeCase{"nul_first", std::string("\0ab", 3), {0, 0, 0}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct TakeCase {
+  const char* name;
+  std::string bytes;
+  PaneCapacity capacity;
+  bool taken;
+};
+
+void PrintTo(const TakeCase& text, std::ostream* out) { *out << text.name; }
+
+class PaneCapacityTest : public ::testing::TestWithParam<TakeCase> {};
+
+TEST_P(PaneCapacityTest, TakesTheTextBeforeTheFirstNulUpToEveryLimit) {
+  const TakeCase& text = GetParam();
+  if (text.taken) {
+    EXPECT_EQ(text.capacity.Take(text.bytes), std::string_view(text.bytes).substr(0, text.bytes.find('\0')));
+    return;
+  }
+  try {
+    text.capacity.Take(text.bytes);
+    FAIL() << "taken";
+  } catch (const EMemoCapacityError& error) {
+    EXPECT_STREQ(error.what(), "Text exceeds memo capacity");
+  }
+}
+
+constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PaneCapacityTest,
+    ::testing::Values(TakeCase{"bytes_at_the_limit", "abcdef\r\n", {8, kAny}, true},
+                      TakeCase{"bytes_over_the_limit", "abcdefghi", {8, kAny}, false},
+                      TakeCase{"lf_counted_as_crlf_over", "abcdef\n\n", {8, kAny}, false},
+                      TakeCase{"cr_counted_as_crlf_at", "abcd\r\r", {8, kAny}, true},
+                      TakeCase{"cr_counted_as_crlf_over", "abcde\r\r", {8, kAny}, false},
+                      TakeCase{"bytes_after_a_nul_do_not_count", std::string("abcdefgh\0ijk", 12), {8, kAny}, true},
+                      TakeCase{"lines_at_the_limit", "a\nb\n", {100, 2}, true},
+                      TakeCase{"lines_over_the_limit", "a\nb\nc", {100, 2}, false},
+                      TakeCase{"blank_lines_over_the_limit", "\r\n\r\n\r\n", {100, 2}, false},
+                      TakeCase{"wrap_work_at_the_limit", "abc\nabcd", {100, kAny, 25}, true},
+                      TakeCase{"one_line_at_the_wrap_limit", "abcde", {100, kAny, 25}, true},
+                      TakeCase{"one_line_over_the_wrap_limit", "abcdef", {100, kAny, 25}, false},
+                      TakeCase{"short_lines_over_the_wrap_limit", "abc\nabc\nabc", {100, kAny, 25}, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ErrorTextTest, AFullStopFollowsCharactersSortingAfterIt) {
   const std::vector<std::pair<std::string, std::string>> cases = {

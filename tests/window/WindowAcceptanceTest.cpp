@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -14,6 +15,7 @@
 #include "appointments/DayFiles.h"
 #include "appointments/SettingsStore.h"
 #include "controls/Application.h"
+#include "controls/Memo.h"
 #include "controls/MonthGrid.h"
 #include "tests/support/SettingsValues.h"
 #include "tests/support/TestFiles.h"
@@ -208,6 +210,60 @@ TEST_F(WindowAcceptanceTest, AnErrorIsShownAndTheWindowGoesOn) {
   EXPECT_EQ(Driver().Pane(), kPlaceholder);
   EXPECT_EQ(Errors().size(), shown);
 }
+
+// Lines of 64 bytes and LF whose size, every break counted as CR LF, is crLfBytes: fewer lines than any pane
+// limits, and none long enough to cost wrapping.
+std::string LfLinesCountingAsCrLf(std::size_t crLfBytes) {
+  const std::string line = std::string(63, 'x') + "\n";
+  std::string text;
+  while (crLfBytes > line.size()) {
+    text += line;
+    crLfBytes -= line.size() + 1;
+  }
+  return text + std::string(crLfBytes, 'x');
+}
+
+struct PaneCapacityCase {
+  const char* name;
+  std::function<std::string()> dayFile;
+  std::string shown;  // empty: refused as over the pane's capacity
+};
+
+void PrintTo(const PaneCapacityCase& day, std::ostream* out) { *out << day.name; }
+
+class PaneCapacityTest : public WindowAcceptanceTest, public ::testing::WithParamInterface<PaneCapacityCase> {};
+
+// The day view reads a day file no further than the pane takes, and the pane counts every break as CR LF.
+TEST_P(PaneCapacityTest, ADayFileUpToThePaneCapacityIsShownAndALargerOneRefused) {
+  UseDataFolder();
+  WriteDayFile(Form().Calendar1->Day(), GetParam().dayFile());
+  ASSERT_TRUE(Driver().ShowAndActivate());
+  if (GetParam().shown.empty()) {
+    EXPECT_EQ(Errors(), std::vector<std::string>{"Text exceeds memo capacity."});
+    EXPECT_EQ(Driver().Pane(), kPlaceholder);
+  } else {
+    EXPECT_EQ(Errors(), std::vector<std::string>());
+    EXPECT_EQ(Driver().Pane(), GetParam().shown);
+  }
+}
+
+std::string WithCrLf(std::string text) {
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 2)) text.insert(at, "\r");
+  return text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DayFiles, PaneCapacityTest,
+    ::testing::Values(PaneCapacityCase{"AtTheCapacity", [] { return LfLinesCountingAsCrLf(TMemo::kCapacity); },
+                                       WithCrLf(LfLinesCountingAsCrLf(TMemo::kCapacity))},
+                      PaneCapacityCase{"OneByteOver", [] { return LfLinesCountingAsCrLf(TMemo::kCapacity + 1); }, ""},
+                      PaneCapacityCase{"CrLfLinesOneByteOver",
+                                       [] { return WithCrLf(LfLinesCountingAsCrLf(TMemo::kCapacity + 1)); }, ""},
+                      PaneCapacityCase{
+                          "ANulBeforeALongTail",
+                          [] { return std::string("lunch\n\0", 7) + std::string(4 * TMemo::kCapacity, 'x'); },
+                          "lunch\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct SettingsCase {
   const char* name;
