@@ -3,30 +3,40 @@
 # Needs xvfb, openbox, xdotool and imagemagick; stop_virtual_display ends what start_virtual_display started.
 
 start_virtual_display() {
+  # A second try on a fresh server and window manager, after the first one's own output was shown.
+  start_virtual_display_once && return 0
+  stop_virtual_display
+  echo "Trying a new display once more" >&2
+  start_virtual_display_once
+}
+
+start_virtual_display_once() {
   virtual_display_log=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$virtual_display_log/number" 2>"$virtual_display_log/xvfb" &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$virtual_display_log/number" 2>"$virtual_display_log/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 300); do
     [ -s "$virtual_display_log/number" ] && break
     sleep 0.1
   done
   if [ ! -s "$virtual_display_log/number" ]; then
-    cat "$virtual_display_log/xvfb" >&2
+    cat "$virtual_display_log/xvfb.log" >&2
     echo "Xvfb did not start" >&2
     return 1
   fi
   export DISPLAY=":$(head -n 1 "$virtual_display_log/number")"
   # Told by openbox itself once it manages the screen; its own home, so that a caller's throwaway HOME cannot slow
   # or stop it.
-  HOME=$virtual_display_log XDG_CONFIG_HOME=$virtual_display_log XDG_CACHE_HOME=$virtual_display_log \
-    openbox --sm-disable --startup "touch $virtual_display_log/managed" >"$virtual_display_log/openbox" 2>&1 &
+  local home=$virtual_display_log/home
+  mkdir "$home"
+  HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
+    openbox --sm-disable --startup "touch $virtual_display_log/managed" >"$virtual_display_log/openbox.log" 2>&1 &
   openbox_pid=$!
   for _ in $(seq 1200); do
     [ -e "$virtual_display_log/managed" ] && return 0
     process_running "$openbox_pid" || break
     sleep 0.1
   done
-  cat "$virtual_display_log/openbox" >&2
+  cat "$virtual_display_log/openbox.log" >&2
   echo "openbox did not start on $DISPLAY" >&2
   return 1
 }
