@@ -50,6 +50,8 @@ class CalendarWindow : public TControl::Native {
         dayNames_(ShortDayNamesFromSunday()) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
+  // The window outlives this part of the control by the base's destructor: what it is sent then is not ours.
+  ~CalendarWindow() override { SetWindowLongPtrW(Window(), GWLP_USERDATA, 0); }
 
   int Day() const { return day_; }
   int Month() const { return month_; }
