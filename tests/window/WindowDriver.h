@@ -45,6 +45,7 @@ class WindowDriver {
   virtual bool Resize(int width, int height) = 0;
 
   // Chooses the menu command and answers the modals it opens, in order; a modal without an answer is cancelled.
+  // Every modal shown is in what comes back, those without an answer by their caption only.
   virtual std::vector<ModalSeen> Choose(const TMenuItem* item, const std::vector<ModalAnswer>& answers) = 0;
   // Closes the window as its close box does; false when it stays open.
   virtual bool Close() = 0;

@@ -39,8 +39,8 @@ TEST(FileSystemPosixTest, WildcardsInFolderNamesAreTakenLiterally) {
     EXPECT_FALSE(FileAge(temp / folder + "/06*.osl").has_value());
   }
   // A folder part that would match an existing folder as a pattern names no folder of its own.
-  EXPECT_FALSE(FileAge(temp / "diar?" + "/05032026.osl").has_value());
-  EXPECT_FALSE(FileAge(temp / "diar?" + "/05*.osl").has_value());
+  EXPECT_FALSE(FileAge(temp / "diar??" + "/05032026.osl").has_value());
+  EXPECT_FALSE(FileAge(temp / "diar??" + "/05*.osl").has_value());
 }
 
 // The kernel leases a file only to its owner (or a holder of CAP_LEASE). Where it refuses, the file is

@@ -91,6 +91,9 @@ class QtWindowDriver : public WindowDriver {
     for (int index = 0; index < form_.MainMenu1->Count(); ++index) {
       if (&form_.MainMenu1->Items(index) == item) window_.menuBar()->actions().at(index)->trigger();
     }
+    for (auto index = static_cast<qsizetype>(seen.size()); index < modals.Captions().size(); ++index) {
+      seen.push_back({modals.Captions()[index].toStdString(), {}});
+    }
     return seen;
   }
 

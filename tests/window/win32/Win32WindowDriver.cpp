@@ -112,6 +112,9 @@ class Win32WindowDriver : public WindowDriver {
         SendMessageW(window_, WM_COMMAND, MAKEWPARAM(win32::kFirstMenuCommand + index, 0), 0);
     }
     ProcessMessages();
+    for (std::size_t index = seen.size(); index < answerer.Captions().size(); ++index) {
+      seen.push_back({answerer.Captions()[index], {}});
+    }
     return seen;
   }
 
