@@ -28,6 +28,9 @@ constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
 // An editor saving in place leaves the hive empty or cut short for a moment; a save takes milliseconds.
 constexpr std::chrono::milliseconds kSettleWait{500};
 constexpr std::chrono::milliseconds kSettlePoll{10};
+// How lately a hive must have changed to be taken as a save still going on: the wait, and file times as coarse as
+// two seconds.
+constexpr std::chrono::milliseconds kSaveInProgress = kSettleWait + std::chrono::seconds(2);
 
 bool writesDenied = false;
 
@@ -110,6 +113,17 @@ bool Settled(const std::string& text, HiveFile::Purpose purpose) {
   return text.back() == '\n' || text.back() == '\r';
 }
 
+// Whether the file changed so lately that someone may still be saving it; so too when that cannot be told. A hive
+// written without a final line break long ago (by hand) is then read at once, not after the whole wait.
+bool MayBeBeingSaved(const std::string& path) {
+  struct stat info;
+  if (stat(path.c_str(), &info) != 0) return true;
+  const auto modified =
+      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+          std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
+  return std::chrono::system_clock::now() - modified < kSaveInProgress;
+}
+
 // The temporary file of one write: removed again unless it became the hive.
 struct TempFile {
   ~TempFile() {
@@ -180,14 +194,16 @@ long HiveFile::ReadText(const std::string& path, std::optional<std::string>* tex
 }
 
 // Read in the gap of an editor's save in place, the hive looks empty or cut short: rewriting that would drop the
-// person's settings, and reading it would find it damaged. So it is read again until it ends with a line break,
-// for kSettleWait at most. For a write, one still empty then is refused; one still without a final line break
-// (written so by hand) is taken as it is.
+// person's settings, and reading it would find it damaged. So while it changed lately it is read again until it
+// ends with a line break, for kSettleWait at most. For a write, one still empty then is refused; one still without a
+// final line break (written so by hand) is taken as it is.
 long HiveFile::ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text) const {
   const auto deadline = std::chrono::steady_clock::now() + kSettleWait;
   while (true) {
     if (const long error = ReadText(path, text)) return error;
-    if (!*text || Settled(**text, purpose) || std::chrono::steady_clock::now() >= deadline) break;
+    if (!*text || Settled(**text, purpose) || !MayBeBeingSaved(path) || std::chrono::steady_clock::now() >= deadline) {
+      break;
+    }
     std::this_thread::sleep_for(kSettlePoll);
   }
   if (purpose == Purpose::kRewrite && *text && (*text)->empty()) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/file.h>
@@ -183,6 +184,30 @@ INSTANTIATE_TEST_SUITE_P(HalfSaves, EditorSaveTest,
                          testing::Values(HalfSave{"truncated", 0}, HalfSave{"cutInAHeader", 30},
                                          HalfSave{"cutInAValue", 75}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A hive someone wrote by hand without a final line break, long ago, is no save still going on: it is taken as it
+// stands at once, not read again for a while (when a change to it would still be waited for).
+TEST_F(HiveFileTest, HiveLeftWithoutAFinalBreakLongAgoIsTakenAtOnce) {
+  const std::string handWritten =
+      "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n\"Datapath\"=\"/home/ann\"";
+  PlantHive(handWritten);
+  const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, Hive().c_str(), anHourAgo, 0), 0);
+  const UniqueFd editor(open(Hive().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+  ASSERT_GE(editor.get(), 0);
+  std::thread later([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_EQ(write(editor.get(), "\n; later\n", 10), 10);
+  });
+  long result = -1;
+  const std::string error = test::ErrorText([&] { result = SetOne("Other", "x\0"s); });
+  later.join();
+  EXPECT_EQ(error, "(no error)");
+  EXPECT_EQ(result, 0);
+  const std::string after = test::ReadBytes(Hive());
+  EXPECT_EQ(after.substr(0, handWritten.size()), handWritten);
+  EXPECT_EQ(after.find("; later"), std::string::npos) << after;
+}
 
 // Another program holding the lock file is waited for a moment only, and its name is in the error.
 TEST_F(HiveFileTest, LockHeldByAnotherProgramFailsTheWriteNamingTheLockFile) {
