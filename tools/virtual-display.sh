@@ -1,18 +1,20 @@
-# Sourced by the package tests: an X display of the test's own (Xvfb on a free display number, with the openbox
-# window manager, so that a window can be closed as a user closes it) and the window steps the tests need.
+# Sourced by the package tests and tests/run-on-xvfb: an X display of the test's own (Xvfb on a free display number,
+# with the openbox window manager, so that a window can be closed as a user closes it) and the window steps the tests
+# need.
 # Needs xvfb, openbox, xdotool and imagemagick; stop_virtual_display ends what start_virtual_display started.
 
+# SCREEN, if given, is the screen's size and depth, as Xvfb takes it (1280x800x24 unless told).
 start_virtual_display() {
   # A second try on a fresh server and window manager, after the first one's own output was shown.
-  start_virtual_display_once && return 0
+  start_virtual_display_once "${1:-1280x800x24}" && return 0
   stop_virtual_display
   echo "Trying a new display once more" >&2
-  start_virtual_display_once
+  start_virtual_display_once "${1:-1280x800x24}"
 }
 
 start_virtual_display_once() {
   virtual_display_log=$(mktemp -d "${TMPDIR:-/tmp}/ostrel-display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$virtual_display_log/number" 2>"$virtual_display_log/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 "$1" -nolisten tcp 3>"$virtual_display_log/number" 2>"$virtual_display_log/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 300); do
     [ -s "$virtual_display_log/number" ] && break
@@ -29,7 +31,7 @@ start_virtual_display_once() {
   local home=$virtual_display_log/home
   mkdir "$home"
   HOME=$home XDG_CONFIG_HOME=$home/.config XDG_CACHE_HOME=$home/.cache XDG_DATA_HOME=$home/.local/share \
-    openbox --sm-disable --startup "touch $virtual_display_log/managed" >"$virtual_display_log/openbox.log" 2>&1 &
+    openbox --sm-disable --startup "touch '$virtual_display_log/managed'" >"$virtual_display_log/openbox.log" 2>&1 &
   openbox_pid=$!
   for _ in $(seq 1200); do
     [ -e "$virtual_display_log/managed" ] && return 0
@@ -42,11 +44,12 @@ start_virtual_display_once() {
 }
 
 stop_virtual_display() {
-  [ -n "${openbox_pid:-}" ] && kill "$openbox_pid" 2>/dev/null && wait "$openbox_pid" 2>/dev/null
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  # Under set -e too: what the two ended with does not stop the clean-up.
+  if [ -n "${openbox_pid:-}" ]; then kill "$openbox_pid" 2>/dev/null && wait "$openbox_pid" 2>/dev/null || true; fi
+  if [ -n "${xvfb_pid:-}" ]; then kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null || true; fi
   openbox_pid='' xvfb_pid=''
-  [ -n "${virtual_display_log:-}" ] && rm -rf "$virtual_display_log"
-  return 0
+  if [ -n "${virtual_display_log:-}" ]; then rm -rf "$virtual_display_log"; fi
+  virtual_display_log=''
 }
 
 # True while process PID runs (an ended process that nobody has reaped yet counts as ended).
