@@ -30,6 +30,20 @@ int MonthGrid::TopInColumn(int day) const { return FirstDayAlong(0, ColumnOf(day
 
 int MonthGrid::BottomInColumn(int day) const { return FirstDayAlong(kWeekRows - 1, ColumnOf(day), -1, 0, day); }
 
+int MonthGrid::DayAfter(CalendarKey key, int day) const {
+  switch (key) {
+    case CalendarKey::kLeft: return Step(day, 0, -1);
+    case CalendarKey::kRight: return Step(day, 0, 1);
+    case CalendarKey::kUp: return Step(day, -1, 0);
+    case CalendarKey::kDown: return Step(day, 1, 0);
+    case CalendarKey::kHome: return FirstInWeekRow(day);
+    case CalendarKey::kEnd: return LastInWeekRow(day);
+    case CalendarKey::kPageUp: return TopInColumn(day);
+    case CalendarKey::kPageDown: return BottomInColumn(day);
+  }
+  return day;
+}
+
 int MonthGrid::FirstDayAlong(int row, int column, int rowStep, int columnStep, int otherwise) const {
   for (; row >= 0 && row < kWeekRows && column >= 0 && column < kColumns; row += rowStep, column += columnStep) {
     if (const int found = DayAt(row, column)) return found;

@@ -2,6 +2,9 @@
 
 namespace ostrel {
 
+// The keys that move a calendar's selection, whatever the toolkit calls them.
+enum class CalendarKey { kLeft, kRight, kUp, kDown, kHome, kEnd, kPageUp, kPageDown };
+
 // One month laid out in week rows from Sunday: the 1st sits in the first row under its weekday; cells before
 // the 1st and after the last day are blank. Moves never leave the month and never land on a blank cell.
 class MonthGrid {
@@ -23,6 +26,9 @@ class MonthGrid {
   int LastInWeekRow(int day) const;
   int TopInColumn(int day) const;
   int BottomInColumn(int day) const;
+  // Where a key moves the selection from a day: arrows to the adjacent cell, Home and End to the ends of the week
+  // row, Page Up and Page Down to the ends of the column.
+  int DayAfter(CalendarKey key, int day) const;
 
  private:
   // The first day met walking the grid from a cell in steps, or otherwise when the walk meets none.

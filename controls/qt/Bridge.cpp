@@ -82,10 +82,21 @@ int TControl::Width() const { return native_->Widget().width(); }
 int TControl::Height() const { return native_->Widget().height(); }
 void TControl::SetFocus() { native_->Widget().setFocus(); }
 
-TCalendar::TCalendar(TForm& owner) : TControl(owner, std::make_unique<Native>(new qt::TCalendar(ClientAreaOf(owner)))) {
-  qt::WidgetOf<qt::TCalendar>(*this).OnChange = [this] {
-    if (OnChange) OnChange();
+namespace {
+std::unique_ptr<TControl::Native> CalendarOn(TForm& owner, QDate date) {
+  return std::make_unique<TControl::Native>(new qt::TCalendar(date, ClientAreaOf(owner)));
+}
+void ForwardChanges(TCalendar& calendar) {
+  qt::WidgetOf<qt::TCalendar>(calendar).OnChange = [&calendar] {
+    if (calendar.OnChange) calendar.OnChange();
   };
+}
+}  // namespace
+
+TCalendar::TCalendar(TForm& owner) : TControl(owner, CalendarOn(owner, QDate::currentDate())) { ForwardChanges(*this); }
+TCalendar::TCalendar(TForm& owner, int year, int month, int day)
+    : TControl(owner, CalendarOn(owner, QDate(year, month, day))) {
+  ForwardChanges(*this);
 }
 int TCalendar::Day() const { return qt::WidgetOf<qt::TCalendar>(*this).Day(); }
 int TCalendar::Month() const { return qt::WidgetOf<qt::TCalendar>(*this).Month(); }

@@ -5,7 +5,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
+#include <optional>
 
 #include "controls/Application.h"
 #include "controls/qt/CalendarAccessible.h"
@@ -14,28 +14,42 @@
 namespace ostrel::qt {
 namespace {
 
-constexpr int kGridRows = MonthGrid::kWeekRows + 1;  // the header and the week rows
 const QColor kSilver(0xC0, 0xC0, 0xC0);
 
-QStringList DayNamesFromSunday(QLocale::FormatType format) {
+WeekdayNames DayNamesFromSunday(QLocale::FormatType format) {
   const QLocale locale = QLocale::system();
-  QStringList names;
-  for (int weekday : {7, 1, 2, 3, 4, 5, 6}) names << locale.dayName(weekday, format);
+  WeekdayNames names;
+  for (int column = 0; column < MonthGrid::kColumns; ++column) {
+    names[column] = locale.dayName(column == 0 ? Qt::Sunday : column, format).toStdU16String();
+  }
   return names;
 }
 
-// The forms a header can take, longest first: the locale's abbreviated names, those cut to two letters, and the
-// locale's narrow names.
-std::vector<QStringList> DayNameFormsFromSunday() {
-  const QStringList abbreviated = DayNamesFromSunday(QLocale::ShortFormat);
-  QStringList twoLetters;
-  for (const QString& name : abbreviated) twoLetters << name.left(2);
-  return {abbreviated, twoLetters, DayNamesFromSunday(QLocale::NarrowFormat)};
+DayNameForms LocaleDayNames() {
+  return {DayNamesFromSunday(QLocale::LongFormat), DayNamesFromSunday(QLocale::ShortFormat),
+          DayNamesFromSunday(QLocale::NarrowFormat)};
 }
 
-bool AllFit(const QStringList& names, const QFontMetrics& metrics, int width) {
-  return std::all_of(names.begin(), names.end(),
-                     [&](const QString& name) { return metrics.horizontalAdvance(name) <= width; });
+TextWidth WidthIn(const QFont& font) {
+  return [metrics = QFontMetrics(font)](std::u16string_view text) {
+    return metrics.horizontalAdvance(QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
+  };
+}
+
+QRect ToRect(const CellBox& cell) { return {cell.left, cell.top, cell.width, cell.height}; }
+
+std::optional<CalendarKey> CalendarKeyOf(int key) {
+  switch (key) {
+    case Qt::Key_Left: return CalendarKey::kLeft;
+    case Qt::Key_Right: return CalendarKey::kRight;
+    case Qt::Key_Up: return CalendarKey::kUp;
+    case Qt::Key_Down: return CalendarKey::kDown;
+    case Qt::Key_Home: return CalendarKey::kHome;
+    case Qt::Key_End: return CalendarKey::kEnd;
+    case Qt::Key_PageUp: return CalendarKey::kPageUp;
+    case Qt::Key_PageDown: return CalendarKey::kPageDown;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -44,12 +58,10 @@ TCalendar::TCalendar(QWidget* parent) : TCalendar(QDate::currentDate(), parent) 
 
 TCalendar::TCalendar(QDate date, QWidget* parent)
     : QWidget(parent),
-      year_(date.year()),
-      month_(date.month()),
-      day_(date.day()),
-      grid_(date.year(), date.month()),
-      dayNameForms_(DayNameFormsFromSunday()),
-      dayNames_(dayNameForms_.front()) {
+      selection_(date.year(), date.month(), date.day()),
+      dayNameForms_(LocaleDayNames()),
+      dayNames_(dayNameForms_.abbreviated),
+      numberFont_(font()) {
   InstallCalendarAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -57,31 +69,20 @@ TCalendar::TCalendar(QDate date, QWidget* parent)
 
 QSize TCalendar::sizeHint() const { return {200, 200}; }
 
-// Cells and their 1-pixel lines repeat every Pitch() pixels: 27-pixel cells at the design size of 200 x 200.
-int TCalendar::Pitch() const { return std::max(2, (std::min(width(), height()) - 1) / MonthGrid::kColumns); }
-
-QRect TCalendar::CellRect(int row, int column) const {
-  const int pitch = Pitch();
-  return {column * pitch + 1, row * pitch + 1, pitch - 1, pitch - 1};
-}
-
-int TCalendar::DayAtPoint(QPoint point) const {
-  const int pitch = Pitch();
-  if (point.x() < 0 || point.y() < 0) return 0;
-  return grid_.DayAt(point.y() / pitch - 1, point.x() / pitch);
-}
+QRect TCalendar::CellRect(int row, int column) const { return ToRect(Layout().Cell(row, column)); }
 
 void TCalendar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colours = palette();
-  const int pitch = Pitch();
-  const int gridSize = MonthGrid::kColumns * pitch;
+  const CalendarLayout layout = Layout();
+  const int pitch = layout.Pitch();
+  const int gridSize = layout.GridSize();
   painter.fillRect(rect(), colours.color(QPalette::Base));
   painter.fillRect(0, 0, gridSize + 1, pitch + 1, colours.color(QPalette::Button));
 
   painter.setPen(kSilver);
   for (int i = 0; i <= MonthGrid::kColumns; ++i) painter.drawLine(i * pitch, pitch, i * pitch, gridSize);
-  for (int row = 2; row <= kGridRows; ++row) painter.drawLine(0, row * pitch, gridSize, row * pitch);
+  for (int row = 2; row <= CalendarLayout::kGridRows; ++row) painter.drawLine(0, row * pitch, gridSize, row * pitch);
   painter.setPen(Qt::black);
   for (int i = 0; i <= MonthGrid::kColumns; ++i) painter.drawLine(i * pitch, 0, i * pitch, pitch);
   painter.drawLine(0, 0, gridSize, 0);
@@ -89,11 +90,12 @@ void TCalendar::paintEvent(QPaintEvent*) {
 
   painter.setPen(colours.color(QPalette::ButtonText));
   for (int column = 0; column < MonthGrid::kColumns; ++column) {
-    painter.drawText(CellRect(0, column), Qt::AlignCenter, dayNames_.at(column));
+    painter.drawText(CellRect(0, column), Qt::AlignCenter, DayName(column));
   }
-  for (int day = 1; day <= grid_.DaysInMonth(); ++day) {
-    const QRect cell = CellRect(grid_.WeekRowOf(day) + 1, grid_.ColumnOf(day));
-    const bool selected = day == day_;
+  painter.setFont(numberFont_);
+  for (int day = 1; day <= Grid().DaysInMonth(); ++day) {
+    const QRect cell = ToRect(layout.CellOfDay(Grid(), day));
+    const bool selected = day == Day();
     if (selected) painter.fillRect(cell, colours.color(QPalette::Active, QPalette::Highlight));
     painter.setPen(colours.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
     painter.drawText(cell, Qt::AlignCenter, QString::number(day));
@@ -106,28 +108,15 @@ void TCalendar::paintEvent(QPaintEvent*) {
 
 void TCalendar::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
-    if (const int day = DayAtPoint(event->position().toPoint())) Select(day);
+    const QPoint point = event->position().toPoint();
+    Changed(selection_.Release(Layout(), point.x(), point.y()));
   }
   QWidget::mouseReleaseEvent(event);
 }
 
-int TCalendar::DayForKey(int key) const {
-  switch (key) {
-    case Qt::Key_Left: return grid_.Step(day_, 0, -1);
-    case Qt::Key_Right: return grid_.Step(day_, 0, 1);
-    case Qt::Key_Up: return grid_.Step(day_, -1, 0);
-    case Qt::Key_Down: return grid_.Step(day_, 1, 0);
-    case Qt::Key_Home: return grid_.FirstInWeekRow(day_);
-    case Qt::Key_End: return grid_.LastInWeekRow(day_);
-    case Qt::Key_PageUp: return grid_.TopInColumn(day_);
-    case Qt::Key_PageDown: return grid_.BottomInColumn(day_);
-    default: return 0;
-  }
-}
-
 void TCalendar::keyPressEvent(QKeyEvent* event) {
-  if (const int day = DayForKey(event->key())) {
-    Select(day);
+  if (const std::optional<CalendarKey> key = CalendarKeyOf(event->key())) {
+    Changed(selection_.Press(*key));
     return;
   }
   QWidget::keyPressEvent(event);
@@ -145,27 +134,25 @@ void TCalendar::focusOutEvent(QFocusEvent* event) {
 
 void TCalendar::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  FitDayNames();
+  FitTexts();
 }
 
 void TCalendar::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
-  if (event->type() == QEvent::FontChange) FitDayNames();
+  if (event->type() == QEvent::FontChange) FitTexts();
 }
 
-// Large desktop fonts would cut the names; a shorter form of all seven keeps them whole and alike.
-void TCalendar::FitDayNames() {
-  const QFontMetrics metrics = fontMetrics();
-  const int width = CellRect(0, 0).width();
-  const auto fitting = std::find_if(dayNameForms_.begin(), dayNameForms_.end(),
-                                    [&](const QStringList& names) { return AllFit(names, metrics, width); });
-  dayNames_ = fitting != dayNameForms_.end() ? *fitting : dayNameForms_.back();
+void TCalendar::FitTexts() {
+  const int cellWidth = Layout().Cell(0, 0).width;
+  dayNames_ = ChooseDayNames(dayNameForms_, cellWidth, WidthIn(font()));
+  numberFont_ = font();
+  numberFont_.setPixelSize(
+      DayNumberPixelSize(QFontInfo(font()).pixelSize(), cellWidth, Grid().DaysInMonth(), WidthIn(font())));
   update();
 }
 
-void TCalendar::Select(int day) {
-  if (day == day_) return;
-  day_ = day;
+void TCalendar::Changed(bool changed) {
+  if (!changed) return;
   update();
   AnnounceSelectedDay(*this);
   Guard(OnChange);

@@ -1,20 +1,18 @@
 #pragma once
 
 #include <QDate>
-#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 #include <string_view>
-#include <vector>
 
-#include "controls/MonthGrid.h"
+#include "controls/CalendarLayout.h"
+#include "controls/CalendarSelection.h"
+#include "controls/DayNames.h"
 
 namespace ostrel::qt {
 
-// The month calendar: a header row of the locale's abbreviated day names and six week rows from Sunday. It
-// holds the date it was created on and offers no way to another month; the user moves the selected day with
-// the mouse (taken on release) and the arrow keys, Home, End, Page Up and Page Down.
+// The Qt calendar behind TCalendar: draws the grid and hands mouse, keys and size to the neutral rules.
 class TCalendar : public QWidget {
   Q_OBJECT
 
@@ -22,19 +20,18 @@ class TCalendar : public QWidget {
   explicit TCalendar(QWidget* parent = nullptr);  // today's local date
   explicit TCalendar(QDate date, QWidget* parent = nullptr);
 
-  int Day() const { return day_; }
-  int Month() const { return month_; }
-  int Year() const { return year_; }
-  const MonthGrid& Grid() const { return grid_; }
+  int Day() const { return selection_.Day(); }
+  int Month() const { return selection_.Month(); }
+  int Year() const { return selection_.Year(); }
+  const MonthGrid& Grid() const { return selection_.Grid(); }
 
   // Raised, under the guard, exactly when the selected day changes to another day.
   std::function<void()> OnChange;
 
   // A cell of the 7 x 7 grid; row 0 is the header.
   QRect CellRect(int row, int column) const;
-  // The header's name of a column as shown: the locale's abbreviated name, or a shorter form of it where the
-  // font is too large for the cells.
-  QString DayName(int column) const { return dayNames_.at(column); }
+  // The header's name of a column as shown.
+  QString DayName(int column) const { return QString::fromStdU16String(dayNames_.at(column)); }
 
   QSize sizeHint() const override;
 
@@ -51,18 +48,14 @@ class TCalendar : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  int Pitch() const;
-  int DayAtPoint(QPoint point) const;
-  int DayForKey(int key) const;
-  void Select(int day);
-  void FitDayNames();
+  CalendarLayout Layout() const { return {width(), height()}; }
+  void Changed(bool changed);
+  void FitTexts();
 
-  int year_;
-  int month_;
-  int day_;
-  MonthGrid grid_;
-  std::vector<QStringList> dayNameForms_;  // longest first
-  QStringList dayNames_;
+  CalendarSelection selection_;
+  DayNameForms dayNameForms_;
+  WeekdayNames dayNames_;
+  QFont numberFont_;
 };
 
 }  // namespace ostrel::qt

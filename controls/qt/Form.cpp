@@ -28,12 +28,7 @@ void TForm::SetClientSize(int width, int height) {
 }
 
 int TForm::WindowState() const {
-  const Qt::WindowStates state = windowState();
-  if (state & Qt::WindowMinimized) {
-    if (!everActivated_) return 1;
-    return (state & Qt::WindowMaximized) || restoresMaximized_ ? 2 : 0;
-  }
-  return state & Qt::WindowMaximized ? 2 : 0;
+  return state_.WindowState(windowState().testFlag(Qt::WindowMinimized), windowState().testFlag(Qt::WindowMaximized));
 }
 
 void TForm::SetCaption(std::string_view bytes) { setWindowTitle(DecodeText(bytes)); }
@@ -47,12 +42,20 @@ QAction* TForm::AddMenuBarItem(const QString& caption, std::function<void()> onC
 void TForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) {
-    restoresMaximized_ = windowState() & Qt::WindowMaximized;
+    state_.Placed(windowState().testFlag(Qt::WindowMaximized));
   }
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !everActivated_) {
-    everActivated_ = true;
-    Guard(OnActivate);
-  }
+  // A window active while minimized is first activated when it is restored.
+  if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) ActivateOnce();
+}
+
+// The window system may have made the window active before it was shown.
+void TForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  ActivateOnce();
+}
+
+void TForm::ActivateOnce() {
+  if (isActiveWindow() && state_.Activated(isVisible(), windowState().testFlag(Qt::WindowMinimized))) Guard(OnActivate);
 }
 
 void TForm::closeEvent(QCloseEvent* event) {

@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "controls/FormState.h"
+
 class QAction;
 
 namespace ostrel::qt {
@@ -42,13 +44,15 @@ class TForm : public QMainWindow {
 
  protected:
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ActivateOnce();
+
   QWidget* client_;
-  bool everActivated_ = false;
-  bool restoresMaximized_ = false;
+  FormState state_;
 };
 
 }  // namespace ostrel::qt

@@ -1,83 +1,143 @@
 #include "controls/Calendar.h"
 
-#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
-#include "controls/MonthGrid.h"
+#include "controls/CalendarLayout.h"
+#include "controls/CalendarSelection.h"
+#include "controls/DayNames.h"
 #include "controls/win32/Native.h"
 
 namespace ostrel {
 namespace {
 
 constexpr wchar_t kCalendarClass[] = L"OstrelCalendar";
-constexpr int kGridRows = MonthGrid::kWeekRows + 1;  // the header and the week rows
 constexpr COLORREF kSilver = RGB(0xC0, 0xC0, 0xC0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-// The user locale's abbreviated day names, from Sunday.
-std::array<std::wstring, MonthGrid::kColumns> ShortDayNamesFromSunday() {
-  constexpr std::array<LCTYPE, MonthGrid::kColumns> kNames = {
-      LOCALE_SABBREVDAYNAME7, LOCALE_SABBREVDAYNAME1, LOCALE_SABBREVDAYNAME2, LOCALE_SABBREVDAYNAME3,
-      LOCALE_SABBREVDAYNAME4, LOCALE_SABBREVDAYNAME5, LOCALE_SABBREVDAYNAME6};
-  std::array<std::wstring, MonthGrid::kColumns> names;
+WeekdayNames LocaleNames(const std::array<LCTYPE, MonthGrid::kColumns>& fromSunday) {
+  WeekdayNames names;
   for (std::size_t i = 0; i < names.size(); ++i) {
     wchar_t name[80] = {};
-    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, kNames[i], name, static_cast<int>(std::size(name)));
-    names[i] = name;
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, fromSunday[i], name, static_cast<int>(std::size(name)));
+    names[i].assign(name, name + wcslen(name));
   }
   return names;
 }
 
-SYSTEMTIME Today() {
+DayNameForms LocaleDayNames() {
+  return {LocaleNames({LOCALE_SDAYNAME7, LOCALE_SDAYNAME1, LOCALE_SDAYNAME2, LOCALE_SDAYNAME3, LOCALE_SDAYNAME4,
+                       LOCALE_SDAYNAME5, LOCALE_SDAYNAME6}),
+          LocaleNames({LOCALE_SABBREVDAYNAME7, LOCALE_SABBREVDAYNAME1, LOCALE_SABBREVDAYNAME2, LOCALE_SABBREVDAYNAME3,
+                       LOCALE_SABBREVDAYNAME4, LOCALE_SABBREVDAYNAME5, LOCALE_SABBREVDAYNAME6}),
+          LocaleNames({LOCALE_SSHORTESTDAYNAME7, LOCALE_SSHORTESTDAYNAME1, LOCALE_SSHORTESTDAYNAME2,
+                       LOCALE_SSHORTESTDAYNAME3, LOCALE_SSHORTESTDAYNAME4, LOCALE_SSHORTESTDAYNAME5,
+                       LOCALE_SSHORTESTDAYNAME6})};
+}
+
+const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// Measures texts in a font on the window's device context for as long as it lives.
+class FontMeasure {
+ public:
+  FontMeasure(HWND window, HFONT font) : window_(window), dc_(GetDC(window)), old_(SelectObject(dc_, font)) {}
+  ~FontMeasure() {
+    SelectObject(dc_, old_);
+    ReleaseDC(window_, dc_);
+  }
+  FontMeasure(const FontMeasure&) = delete;
+  FontMeasure& operator=(const FontMeasure&) = delete;
+
+  TextWidth Width() const {
+    return [dc = dc_](std::u16string_view text) {
+      SIZE size{};
+      GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &size);
+      return static_cast<int>(size.cx);
+    };
+  }
+  int PixelSize() const {
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc_, &metrics);
+    return metrics.tmHeight - metrics.tmInternalLeading;
+  }
+
+ private:
+  HWND window_;
+  HDC dc_;
+  HGDIOBJ old_;
+};
+
+HFONT ResizedFont(HFONT font, int pixels) {
+  LOGFONTW description{};
+  GetObjectW(font, sizeof description, &description);
+  description.lfHeight = -pixels;
+  description.lfWidth = 0;
+  return CreateFontIndirectW(&description);
+}
+
+std::optional<CalendarKey> CalendarKeyOf(WPARAM key) {
+  switch (key) {
+    case VK_LEFT: return CalendarKey::kLeft;
+    case VK_RIGHT: return CalendarKey::kRight;
+    case VK_UP: return CalendarKey::kUp;
+    case VK_DOWN: return CalendarKey::kDown;
+    case VK_HOME: return CalendarKey::kHome;
+    case VK_END: return CalendarKey::kEnd;
+    case VK_PRIOR: return CalendarKey::kPageUp;
+    case VK_NEXT: return CalendarKey::kPageDown;
+    default: return std::nullopt;
+  }
+}
+
+RECT ToRect(const CellBox& cell) { return {cell.left, cell.top, cell.left + cell.width, cell.top + cell.height}; }
+
+CalendarSelection Today() {
   SYSTEMTIME today;
   GetLocalTime(&today);
-  return today;
+  return {today.wYear, today.wMonth, today.wDay};
 }
 
 }  // namespace
 
-// The calendar's window: the date, the grid and the painting.
+// The calendar's window: the date, the texts fitted to the cells, and the painting.
 class CalendarWindow : public TControl::Native {
  public:
-  CalendarWindow(HWND window, TCalendar& owner, const SYSTEMTIME& today)
+  CalendarWindow(HWND window, TCalendar& owner, const CalendarSelection& selection)
       : Native(window),
         owner_(owner),
-        year_(today.wYear),
-        month_(today.wMonth),
-        day_(today.wDay),
-        grid_(year_, month_),
-        dayNames_(ShortDayNamesFromSunday()) {
+        selection_(selection),
+        dayNameForms_(LocaleDayNames()),
+        dayNames_(dayNameForms_.abbreviated) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   // The window outlives this part of the control by the base's destructor: what it is sent then is not ours.
-  ~CalendarWindow() override { SetWindowLongPtrW(Window(), GWLP_USERDATA, 0); }
+  ~CalendarWindow() override {
+    SetWindowLongPtrW(Window(), GWLP_USERDATA, 0);
+    if (numberFont_) DeleteObject(numberFont_);
+  }
 
-  int Day() const { return day_; }
-  int Month() const { return month_; }
-  int Year() const { return year_; }
+  const CalendarSelection& Selection() const { return selection_; }
+  const std::u16string& DayName(int column) const { return dayNames_.at(column); }
   POINT CentreOfDay(int day) const {
-    const RECT cell = CellRect(grid_.WeekRowOf(day) + 1, grid_.ColumnOf(day));
-    return {(cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2};
+    const CellBox cell = Layout().CellOfDay(selection_.Grid(), day);
+    return {cell.CentreX(), cell.CentreY()};
   }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  int Pitch() const;
-  RECT CellRect(int row, int column) const;
-  int DayAtPoint(int x, int y) const;
-  int DayForKey(WPARAM key) const;
+  CalendarLayout Layout() const;
+  void FitTexts();
   void Paint(HDC dc) const;
-  void Select(int day);
+  void Changed(bool changed);
 
   TCalendar& owner_;
-  int year_;
-  int month_;
-  int day_;
-  MonthGrid grid_;
-  std::array<std::wstring, MonthGrid::kColumns> dayNames_;
+  CalendarSelection selection_;
+  DayNameForms dayNameForms_;
+  WeekdayNames dayNames_;
   HFONT font_ = nullptr;
+  HFONT numberFont_ = nullptr;
 };
 
 namespace {
@@ -112,43 +172,29 @@ CalendarWindow& WindowOf(const TCalendar& calendar) { return static_cast<Calenda
 
 }  // namespace
 
-// Cells and their 1-pixel lines repeat every Pitch() pixels: 27-pixel cells at the design size of 200 x 200.
-int CalendarWindow::Pitch() const {
+CalendarLayout CalendarWindow::Layout() const {
   RECT client;
   GetClientRect(Window(), &client);
-  return std::max(2, (static_cast<int>(std::min(client.right, client.bottom)) - 1) / MonthGrid::kColumns);
+  return {static_cast<int>(client.right), static_cast<int>(client.bottom)};
 }
 
-RECT CalendarWindow::CellRect(int row, int column) const {
-  const int pitch = Pitch();
-  return {column * pitch + 1, row * pitch + 1, (column + 1) * pitch, (row + 1) * pitch};
-}
-
-int CalendarWindow::DayAtPoint(int x, int y) const {
-  const int pitch = Pitch();
-  if (x < 0 || y < 0) return 0;
-  return grid_.DayAt(y / pitch - 1, x / pitch);
-}
-
-int CalendarWindow::DayForKey(WPARAM key) const {
-  switch (key) {
-    case VK_LEFT: return grid_.Step(day_, 0, -1);
-    case VK_RIGHT: return grid_.Step(day_, 0, 1);
-    case VK_UP: return grid_.Step(day_, -1, 0);
-    case VK_DOWN: return grid_.Step(day_, 1, 0);
-    case VK_HOME: return grid_.FirstInWeekRow(day_);
-    case VK_END: return grid_.LastInWeekRow(day_);
-    case VK_PRIOR: return grid_.TopInColumn(day_);
-    case VK_NEXT: return grid_.BottomInColumn(day_);
-    default: return 0;
-  }
+void CalendarWindow::FitTexts() {
+  if (!font_) return;
+  const FontMeasure measure(Window(), font_);
+  const int cellWidth = Layout().Cell(0, 0).width;
+  dayNames_ = ChooseDayNames(dayNameForms_, cellWidth, measure.Width());
+  if (numberFont_) DeleteObject(numberFont_);
+  numberFont_ = ResizedFont(
+      font_, DayNumberPixelSize(measure.PixelSize(), cellWidth, selection_.Grid().DaysInMonth(), measure.Width()));
+  InvalidateRect(Window(), nullptr, FALSE);
 }
 
 void CalendarWindow::Paint(HDC dc) const {
   RECT client;
   GetClientRect(Window(), &client);
-  const int pitch = Pitch();
-  const int gridSize = MonthGrid::kColumns * pitch;
+  const CalendarLayout layout = Layout();
+  const int pitch = layout.Pitch();
+  const int gridSize = layout.GridSize();
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
   const RECT header{0, 0, gridSize + 1, pitch + 1};
   FillRect(dc, &header, GetSysColorBrush(COLOR_BTNFACE));
@@ -160,7 +206,7 @@ void CalendarWindow::Paint(HDC dc) const {
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
   SetDCPenColor(dc, kSilver);
   for (int i = 0; i <= MonthGrid::kColumns; ++i) line(i * pitch, pitch, i * pitch, gridSize + 1);
-  for (int row = 2; row <= kGridRows; ++row) line(0, row * pitch, gridSize + 1, row * pitch);
+  for (int row = 2; row <= CalendarLayout::kGridRows; ++row) line(0, row * pitch, gridSize + 1, row * pitch);
   SetDCPenColor(dc, kBlack);
   for (int i = 0; i <= MonthGrid::kColumns; ++i) line(i * pitch, 0, i * pitch, pitch + 1);
   line(0, 0, gridSize + 1, 0);
@@ -172,13 +218,14 @@ void CalendarWindow::Paint(HDC dc) const {
   constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
   for (int column = 0; column < MonthGrid::kColumns; ++column) {
-    RECT cell = CellRect(0, column);
-    DrawTextW(dc, dayNames_[column].c_str(), -1, &cell, kCentred);
+    RECT cell = ToRect(layout.Cell(0, column));
+    DrawTextW(dc, Wide(dayNames_[column]), -1, &cell, kCentred);
   }
+  if (numberFont_) SelectObject(dc, numberFont_);
   const bool focused = GetFocus() == Window();
-  for (int day = 1; day <= grid_.DaysInMonth(); ++day) {
-    RECT cell = CellRect(grid_.WeekRowOf(day) + 1, grid_.ColumnOf(day));
-    const bool selected = day == day_;
+  for (int day = 1; day <= selection_.Grid().DaysInMonth(); ++day) {
+    RECT cell = ToRect(layout.CellOfDay(selection_.Grid(), day));
+    const bool selected = day == selection_.Day();
     if (selected) FillRect(dc, &cell, GetSysColorBrush(COLOR_HIGHLIGHT));
     SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
     const std::wstring number = std::to_wstring(day);
@@ -188,9 +235,8 @@ void CalendarWindow::Paint(HDC dc) const {
   if (oldFont) SelectObject(dc, oldFont);
 }
 
-void CalendarWindow::Select(int day) {
-  if (day == day_) return;
-  day_ = day;
+void CalendarWindow::Changed(bool changed) {
+  if (!changed) return;
   InvalidateRect(Window(), nullptr, FALSE);
   Guard(owner_.OnChange);
 }
@@ -207,22 +253,21 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND: return 1;  // the paint covers every pixel
     case WM_LBUTTONDOWN: SetFocus(Window()); return 0;
     case WM_LBUTTONUP:
-      if (const int day = DayAtPoint(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)))) {
-        Select(day);
-      }
+      Changed(selection_.Release(Layout(), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
       return 0;
     case WM_KEYDOWN:
-      if (const int day = DayForKey(wParam)) {
-        Select(day);
+      if (const std::optional<CalendarKey> key = CalendarKeyOf(wParam)) {
+        Changed(selection_.Press(*key));
         return 0;
       }
       break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: InvalidateRect(Window(), nullptr, FALSE); return 0;
+    case WM_SIZE: FitTexts(); return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wParam);
-      if (LOWORD(lParam)) InvalidateRect(Window(), nullptr, FALSE);
+      FitTexts();
       return 0;
     case WM_GETFONT: return reinterpret_cast<LRESULT>(font_);
   }
@@ -231,11 +276,15 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 
 TCalendar::TCalendar(TForm& owner)
     : TControl(owner, std::make_unique<CalendarWindow>(CreateCalendarWindow(owner), *this, Today())) {}
+TCalendar::TCalendar(TForm& owner, int year, int month, int day)
+    : TControl(owner, std::make_unique<CalendarWindow>(CreateCalendarWindow(owner), *this,
+                                                       CalendarSelection(year, month, day))) {}
 
-int TCalendar::Day() const { return WindowOf(*this).Day(); }
-int TCalendar::Month() const { return WindowOf(*this).Month(); }
-int TCalendar::Year() const { return WindowOf(*this).Year(); }
+int TCalendar::Day() const { return WindowOf(*this).Selection().Day(); }
+int TCalendar::Month() const { return WindowOf(*this).Selection().Month(); }
+int TCalendar::Year() const { return WindowOf(*this).Selection().Year(); }
 
 POINT win32::CentreOfDay(const TCalendar& calendar, int day) { return WindowOf(calendar).CentreOfDay(day); }
+std::u16string win32::DayName(const TCalendar& calendar, int column) { return WindowOf(calendar).DayName(column); }
 
 }  // namespace ostrel

@@ -8,8 +8,8 @@ namespace ostrel {
 namespace {
 
 constexpr wchar_t kFormClass[] = L"OstrelForm";
-// Posted at the first activation, so that the handler runs once the window is shown, not inside ShowWindow.
-constexpr UINT kFirstActivation = WM_APP + 1;
+// Posted at an activation, so that the handler runs once the window is shown, not inside ShowWindow.
+constexpr UINT kActivated = WM_APP + 1;
 constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 
@@ -50,12 +50,11 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       if (HIWORD(wParam)) break;  // still minimized
       FocusControl(native);
-      if (!native.everActivated) {
-        native.everActivated = true;
-        PostMessageW(window, kFirstActivation, 0, 0);
-      }
+      PostMessageW(window, kActivated, 0, 0);
       return 0;
-    case kFirstActivation: Guard(form->OnActivate); return 0;
+    case kActivated:
+      if (native.state.Activated(IsWindowVisible(window), IsIconic(window))) Guard(form->OnActivate);
+      return 0;
     case WM_SYSCOMMAND:
       // The minimize button minimises the whole application; the form keeps its own state.
       if ((wParam & 0xFFF0) == SC_MINIMIZE && win32::ApplicationWindow()) {
@@ -65,7 +64,7 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED) return 0;
-      native.restoresMaximized = wParam == SIZE_MAXIMIZED;
+      native.state.Placed(wParam == SIZE_MAXIMIZED);
       Guard(form->OnResize);
       return 0;
     case WM_COMMAND:
@@ -157,13 +156,10 @@ void TForm::SetClientSize(int width, int height) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Minimising minimises the application, whose window then stands for the form's.
 int TForm::WindowState() const {
-  if (!native_->everActivated && win32::ApplicationMinimized()) return 1;
-  if (IsIconic(native_->window)) {
-    if (!native_->everActivated) return 1;
-    return native_->restoresMaximized ? 2 : 0;
-  }
-  return IsZoomed(native_->window) ? 2 : 0;
+  const bool minimized = IsIconic(native_->window) || win32::ApplicationMinimized();
+  return native_->state.WindowState(minimized, IsZoomed(native_->window));
 }
 
 void TForm::SetCaption(std::string_view bytes) { SetWindowTextW(native_->window, win32::Widen(bytes).c_str()); }

@@ -9,6 +9,7 @@
 #include "controls/Application.h"
 #include "controls/Control.h"
 #include "controls/Form.h"
+#include "controls/FormState.h"
 #include "controls/win32/Dpi.h"
 
 namespace ostrel {
@@ -50,8 +51,7 @@ class TForm::Native {
   HFONT font = nullptr;  // the design font at the window's density
   UINT dpi = 96;
   HWND focus = nullptr;  // the control to focus when the form becomes active
-  bool everActivated = false;
-  bool restoresMaximized = false;
+  FormState state;
   std::vector<TControl::Native*> controls;
 };
 
@@ -107,6 +107,8 @@ void ShowAs(ostrel::TForm& form, int showCommand);
 
 // Where a day's cell of the calendar is, in its client pixels: for tests that click it as a user does.
 POINT CentreOfDay(const TCalendar& calendar, int day);
+// The calendar header's name of a column as shown.
+std::u16string DayName(const TCalendar& calendar, int column);
 
 }  // namespace win32
 }  // namespace ostrel

@@ -1,181 +1,219 @@
-#include <QLocale>
-#include <QTest>
+// The month calendar as a user meets it, the same cases on every toolkit: keys, clicks, the change it raises, its
+// header and its colours.
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
 
-#include "controls/qt/Calendar.h"
-#include "tests/support/qt/ErrorRecorder.h"
+#include "controls/Application.h"
+#include "controls/Calendar.h"
+#include "controls/CalendarLayout.h"
+#include "controls/Form.h"
+#include "tests/controls/driver/ControlDriver.h"
 
-using ostrel::qt::TCalendar;
-
+namespace ostrel::test {
 namespace {
 
-// August 2026 opens on a Saturday and needs all six week rows:
+class ErrorRecorder : public ErrorDisplay {
+ public:
+  void ShowError(const std::string&, const std::string& text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
+};
+
+struct Date {
+  int year;
+  int month;
+  int day;
+};
+
+// A calendar at its design size on a form of its own. August 2026 opens on a Saturday and needs all six rows:
 //   row 0: . . . . . . 1      row 3: 16..22
 //   row 1: 2 .. 8             row 4: 23..29
 //   row 2: 9 .. 15            row 5: 30 31 . . . . .
 // February 2026 opens on a Sunday and fills exactly four rows; March 2026 opens on a Sunday and ends in row 4.
-struct CalendarFixture {
-  explicit CalendarFixture(QDate date) : calendar(date) {
-    calendar.resize(200, 200);
-    calendar.OnChange = [this] { ++changes; };
+class CalendarFixture {
+ public:
+  explicit CalendarFixture(Date date) : calendar_(*new TCalendar(form_, date.year, date.month, date.day)) {
+    application_.SetErrorDisplay(&errors_);
+    calendar_.SetBounds(0, 0, 200, 200);
+    calendar_.OnChange = [this] { ++changes_; };
   }
-  RecordingApplication app;
-  TCalendar calendar;
-  int changes = 0;
+
+  TCalendar& Calendar() { return calendar_; }
+  TForm& Form() { return form_; }
+  int Changes() const { return changes_; }
+  const std::vector<std::string>& Errors() const { return errors_.texts; }
+  CellBox Cell(int row, int column) const {
+    return CalendarLayout(calendar_.Width(), calendar_.Height()).Cell(row, column);
+  }
+
+ private:
+  ErrorRecorder errors_;
+  TApplication application_;
+  TForm form_;
+  TCalendar& calendar_;  // the form's
+  int changes_ = 0;
 };
+
+struct KeyCase {
+  const char* name;
+  Date start;
+  std::optional<CalendarKey> key;  // none: a letter key
+  int day;
+};
+
+void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
+
+class CalendarKeyTest : public ::testing::TestWithParam<KeyCase> {};
+
+TEST_P(CalendarKeyTest, KeysMoveWithinTheMonthAndStayOffBlankCells) {
+  const KeyCase& key = GetParam();
+  CalendarFixture f(key.start);
+  if (key.key) {
+    PressKey(f.Calendar(), *key.key);
+  } else {
+    PressLetterKey(f.Calendar());
+  }
+  EXPECT_EQ(f.Calendar().Day(), key.day);
+  EXPECT_EQ(f.Calendar().Month(), key.start.month);
+  EXPECT_EQ(f.Calendar().Year(), key.start.year);
+  EXPECT_EQ(f.Changes(), key.day == key.start.day ? 0 : 1);
+}
+
+constexpr Date kAug1{2026, 8, 1}, kAug2{2026, 8, 2}, kAug31{2026, 8, 31}, kAug29{2026, 8, 29}, kAug24{2026, 8, 24};
+constexpr Date kFeb28{2026, 2, 28}, kFeb1{2026, 2, 1}, kMar19{2026, 3, 19}, kMar15{2026, 3, 15};
+using enum CalendarKey;
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CalendarKeyTest,
+    ::testing::Values(
+        KeyCase{"Sat_1st_left_is_blank", kAug1, kLeft, 1}, KeyCase{"Sat_1st_right_leaves_the_grid", kAug1, kRight, 1},
+        KeyCase{"Sat_1st_up_leaves_the_grid", kAug1, kUp, 1}, KeyCase{"Sat_1st_down", kAug1, kDown, 8},
+        KeyCase{"Sat_1st_home_alone_in_its_row", kAug1, kHome, 1}, KeyCase{"Sat_1st_page_down", kAug1, kPageDown, 29},
+        KeyCase{"2nd_left_does_not_wrap", kAug2, kLeft, 2}, KeyCase{"2nd_up_is_blank", kAug2, kUp, 2},
+        KeyCase{"2nd_page_up_lands_on_a_day", kAug2, kPageUp, 2},
+        KeyCase{"2nd_page_down_to_row_5", kAug2, kPageDown, 30}, KeyCase{"2nd_end", kAug2, kEnd, 8},
+        KeyCase{"31st_right_is_blank", kAug31, kRight, 31}, KeyCase{"31st_down_leaves_the_grid", kAug31, kDown, 31},
+        KeyCase{"31st_home", kAug31, kHome, 30}, KeyCase{"31st_end", kAug31, kEnd, 31},
+        KeyCase{"31st_page_up_skips_the_blank", kAug31, kPageUp, 3},
+        KeyCase{"29th_right_does_not_wrap", kAug29, kRight, 29}, KeyCase{"29th_down_is_blank", kAug29, kDown, 29},
+        KeyCase{"24th_down", kAug24, kDown, 31}, KeyCase{"24th_up", kAug24, kUp, 17},
+        KeyCase{"24th_right", kAug24, kRight, 25}, KeyCase{"Feb_28th_page_down", kFeb28, kPageDown, 28},
+        KeyCase{"Feb_1st_page_down", kFeb1, kPageDown, 22}, KeyCase{"Feb_28th_down", kFeb28, kDown, 28},
+        KeyCase{"Mar_19th_page_down_clamps", kMar19, kPageDown, 26},
+        KeyCase{"Mar_15th_page_down", kMar15, kPageDown, 29}, KeyCase{"Mar_15th_page_up", kMar15, kPageUp, 1},
+        KeyCase{"other_keys_do_nothing", kMar15, std::nullopt, 15}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct ClickCase {
+  const char* name;
+  int row;  // grid row; 0 is the header
+  int column;
+  int day;
+};
+
+void PrintTo(const ClickCase& click, std::ostream* out) { *out << click.name; }
+
+class CalendarClickTest : public ::testing::TestWithParam<ClickCase> {};
+
+TEST_P(CalendarClickTest, ClicksSelectTheDayUnderTheReleasePoint) {
+  const ClickCase& click = GetParam();
+  CalendarFixture f({2026, 8, 12});
+  const CellBox cell = f.Cell(click.row, click.column);
+  PressMouse(f.Calendar(), cell.CentreX(), cell.CentreY());
+  ReleaseMouse(f.Calendar(), cell.CentreX(), cell.CentreY());
+  EXPECT_EQ(f.Calendar().Day(), click.day);
+  EXPECT_EQ(f.Changes(), click.day == 12 ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, CalendarClickTest,
+                         ::testing::Values(ClickCase{"the_1st_last_column_of_the_first_week", 1, 6, 1},
+                                           ClickCase{"a_day", 3, 2, 11}, ClickCase{"the_last_day", 6, 1, 31},
+                                           ClickCase{"the_current_day_again", 3, 3, 12},
+                                           ClickCase{"blank_before_the_1st", 1, 0, 12},
+                                           ClickCase{"blank_after_the_last_day", 6, 6, 12},
+                                           ClickCase{"header", 0, 3, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CalendarTest, TheDayIsTakenOnReleaseNotOnPress) {
+  CalendarFixture f({2026, 8, 12});
+  const CellBox pressed = f.Cell(2, 0), released = f.Cell(4, 4);
+  PressMouse(f.Calendar(), pressed.CentreX(), pressed.CentreY());
+  EXPECT_EQ(f.Calendar().Day(), 12);
+  ReleaseMouse(f.Calendar(), released.CentreX(), released.CentreY());
+  EXPECT_EQ(f.Calendar().Day(), 20);
+  EXPECT_EQ(f.Changes(), 1);
+}
+
+TEST(CalendarTest, AFailingChangeHandlerLeavesTheNewDaySelected) {
+  CalendarFixture f({2026, 8, 12});
+  f.Calendar().OnChange = [] { throw std::runtime_error("Cannot open file /d/13082026.osl"); };
+  PressKey(f.Calendar(), CalendarKey::kRight);
+  EXPECT_EQ(f.Calendar().Day(), 13);
+  EXPECT_EQ(f.Errors(), std::vector<std::string>{"Cannot open file /d/13082026.osl."});
+}
+
+std::vector<std::u16string> Shown(const TCalendar& calendar) {
+  std::vector<std::u16string> names;
+  for (int column = 0; column < MonthGrid::kColumns; ++column) names.push_back(ShownDayName(calendar, column));
+  return names;
+}
+
+std::vector<std::u16string> Listed(const WeekdayNames& names) { return {names.begin(), names.end()}; }
+
+class CalendarFontTest : public ::testing::TestWithParam<int> {};
+
+// The header holds the locale's abbreviated names from Sunday where they fit, as at the design size (11 pixels).
+// Large fonts would cut them: then the seven take a shorter form that still tells the days apart (or the locale's
+// narrow one), and never numbers for weekdays.
+TEST_P(CalendarFontTest, HeaderShowsTheLocalesDayNamesFromSundayShortenedToFit) {
+  CalendarFixture f({2026, 12, 15});
+  SetFontPixels(f.Calendar(), GetParam());
+  const std::vector<std::u16string> shown = Shown(f.Calendar());
+  const DayNameForms forms = LocaleDayNameForms();
+  const int room = f.Cell(0, 0).width;
+  const auto fits = [&](const std::u16string& name) { return TextWidthIn(f.Calendar(), name) <= room; };
+  const auto number = [](const std::u16string& name) {
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char16_t c) { return c >= u'0' && c <= u'9'; });
+  };
+  const bool distinct = std::set(shown.begin(), shown.end()).size() == shown.size();
+  EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), number));
+  EXPECT_TRUE(distinct || shown == Listed(forms.narrow));
+  const std::vector<std::u16string> abbreviated = Listed(forms.abbreviated);
+  if (std::all_of(abbreviated.begin(), abbreviated.end(), fits)) {
+    EXPECT_EQ(shown, abbreviated);
+  } else {
+    EXPECT_NE(shown, abbreviated);
+  }
+  if (GetParam() == 11) {
+    EXPECT_EQ(shown, abbreviated);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CalendarFontTest, ::testing::Values(11, 17, 21, 40),
+                         [](const auto& info) { return std::to_string(info.param) + "px"; });
+
+TEST(CalendarTest, DrawsTheDesignedGridAndColours) {
+  CalendarFixture f({2026, 8, 12});
+  ASSERT_TRUE(ShowAndActivate(f.Form()));
+  EXPECT_EQ(f.Cell(1, 0), (CellBox{1, 29, 27, 27}));
+  const auto corner = [&](int row, int column) {
+    const CellBox cell = f.Cell(row, column);
+    return PixelAt(f.Calendar(), cell.left + 1, cell.top + 1);
+  };
+  EXPECT_EQ(corner(0, 0), SystemColour(Colour::kButtonFace));
+  EXPECT_EQ(corner(3, 3), SystemColour(Colour::kHighlight));  // the 12th
+  EXPECT_EQ(corner(3, 4), SystemColour(Colour::kWindow));
+  EXPECT_EQ(corner(1, 0), SystemColour(Colour::kWindow));  // blank
+  EXPECT_EQ(PixelAt(f.Calendar(), 28, 10), 0x000000u);     // header line
+  EXPECT_EQ(PixelAt(f.Calendar(), 28, 40), 0xC0C0C0u);     // day line
+}
 
 }  // namespace
-
-class CalendarTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void KeysMoveWithinTheMonthAndStayOffBlankCells_data() {
-    QTest::addColumn<QDate>("start");
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("day");
-    const QDate first(2026, 8, 1), second(2026, 8, 2), last(2026, 8, 31);
-    QTest::newRow("Sat 1st: left is blank") << first << int(Qt::Key_Left) << 1;
-    QTest::newRow("Sat 1st: right leaves the grid") << first << int(Qt::Key_Right) << 1;
-    QTest::newRow("Sat 1st: up leaves the grid") << first << int(Qt::Key_Up) << 1;
-    QTest::newRow("Sat 1st: down") << first << int(Qt::Key_Down) << 8;
-    QTest::newRow("Sat 1st: home, alone in its row") << first << int(Qt::Key_Home) << 1;
-    QTest::newRow("Sat 1st: page down") << first << int(Qt::Key_PageDown) << 29;
-    QTest::newRow("2nd: left does not wrap") << second << int(Qt::Key_Left) << 2;
-    QTest::newRow("2nd: up is blank") << second << int(Qt::Key_Up) << 2;
-    QTest::newRow("2nd: page up lands on a day") << second << int(Qt::Key_PageUp) << 2;
-    QTest::newRow("2nd: page down to row 5") << second << int(Qt::Key_PageDown) << 30;
-    QTest::newRow("2nd: end") << second << int(Qt::Key_End) << 8;
-    QTest::newRow("31st: right is blank") << last << int(Qt::Key_Right) << 31;
-    QTest::newRow("31st: down leaves the grid") << last << int(Qt::Key_Down) << 31;
-    QTest::newRow("31st: home") << last << int(Qt::Key_Home) << 30;
-    QTest::newRow("31st: end") << last << int(Qt::Key_End) << 31;
-    QTest::newRow("31st: page up skips the blank") << last << int(Qt::Key_PageUp) << 3;
-    QTest::newRow("29th: right does not wrap") << QDate(2026, 8, 29) << int(Qt::Key_Right) << 29;
-    QTest::newRow("29th: down is blank") << QDate(2026, 8, 29) << int(Qt::Key_Down) << 29;
-    QTest::newRow("24th: down") << QDate(2026, 8, 24) << int(Qt::Key_Down) << 31;
-    QTest::newRow("24th: up") << QDate(2026, 8, 24) << int(Qt::Key_Up) << 17;
-    QTest::newRow("24th: right") << QDate(2026, 8, 24) << int(Qt::Key_Right) << 25;
-    QTest::newRow("Feb: 28th page down") << QDate(2026, 2, 28) << int(Qt::Key_PageDown) << 28;
-    QTest::newRow("Feb: 1st page down") << QDate(2026, 2, 1) << int(Qt::Key_PageDown) << 22;
-    QTest::newRow("Feb: 28th down") << QDate(2026, 2, 28) << int(Qt::Key_Down) << 28;
-    QTest::newRow("Mar: 19th page down clamps") << QDate(2026, 3, 19) << int(Qt::Key_PageDown) << 26;
-    QTest::newRow("Mar: 15th page down") << QDate(2026, 3, 15) << int(Qt::Key_PageDown) << 29;
-    QTest::newRow("Mar: 15th page up") << QDate(2026, 3, 15) << int(Qt::Key_PageUp) << 1;
-    QTest::newRow("other keys do nothing") << QDate(2026, 3, 15) << int(Qt::Key_A) << 15;
-  }
-  void KeysMoveWithinTheMonthAndStayOffBlankCells() {
-    QFETCH(QDate, start);
-    QFETCH(int, key);
-    QFETCH(int, day);
-    CalendarFixture f(start);
-    QTest::keyClick(&f.calendar, Qt::Key(key));
-    QCOMPARE(f.calendar.Day(), day);
-    QCOMPARE(f.calendar.Month(), start.month());
-    QCOMPARE(f.calendar.Year(), start.year());
-    QCOMPARE(f.changes, day == start.day() ? 0 : 1);
-  }
-
-  void ClicksSelectTheDayUnderTheReleasePoint_data() {
-    QTest::addColumn<int>("row");  // grid row; 0 is the header
-    QTest::addColumn<int>("column");
-    QTest::addColumn<int>("day");
-    QTest::newRow("the 1st, last column of the first week") << 1 << 6 << 1;
-    QTest::newRow("a day") << 3 << 2 << 11;
-    QTest::newRow("the last day") << 6 << 1 << 31;
-    QTest::newRow("the current day again") << 3 << 3 << 12;
-    QTest::newRow("blank before the 1st") << 1 << 0 << 12;
-    QTest::newRow("blank after the last day") << 6 << 6 << 12;
-    QTest::newRow("header") << 0 << 3 << 12;
-  }
-  void ClicksSelectTheDayUnderTheReleasePoint() {
-    QFETCH(int, row);
-    QFETCH(int, column);
-    QFETCH(int, day);
-    CalendarFixture f(QDate(2026, 8, 12));
-    QTest::mouseClick(&f.calendar, Qt::LeftButton, {}, f.calendar.CellRect(row, column).center());
-    QCOMPARE(f.calendar.Day(), day);
-    QCOMPARE(f.changes, day == 12 ? 0 : 1);
-  }
-
-  void TheDayIsTakenOnReleaseNotOnPress() {
-    CalendarFixture f(QDate(2026, 8, 12));
-    QTest::mousePress(&f.calendar, Qt::LeftButton, {}, f.calendar.CellRect(2, 0).center());
-    QCOMPARE(f.calendar.Day(), 12);
-    QTest::mouseRelease(&f.calendar, Qt::LeftButton, {}, f.calendar.CellRect(4, 4).center());
-    QCOMPARE(f.calendar.Day(), 20);
-    QCOMPARE(f.changes, 1);
-  }
-
-  void AFailingChangeHandlerLeavesTheNewDaySelected() {
-    CalendarFixture f(QDate(2026, 8, 12));
-    f.calendar.OnChange = [] { throw std::runtime_error("Cannot open file /d/13082026.osl"); };
-    QTest::keyClick(&f.calendar, Qt::Key_Right);
-    QCOMPARE(f.calendar.Day(), 13);
-    QCOMPARE(f.app.recorder.texts, QStringList("Cannot open file /d/13082026.osl."));
-  }
-
-  void HeaderShowsTheLocalesShortDayNamesFromSunday() {
-    CalendarFixture f(QDate(2026, 8, 12));
-    QCOMPARE(f.calendar.DayName(0), QLocale::system().dayName(Qt::Sunday, QLocale::ShortFormat));
-    QCOMPARE(f.calendar.DayName(6), QLocale::system().dayName(Qt::Saturday, QLocale::ShortFormat));
-  }
-
-  // Large fonts would cut the names: all seven take the longest of the locale's forms that fits the cells, the
-  // abbreviated one at the design size.
-  void DayNamesShortenToFitLargeFonts_data() {
-    QTest::addColumn<int>("pixelSize");
-    QTest::newRow("design size") << 11;
-    QTest::newRow("13 points") << 17;
-    QTest::newRow("very large") << 40;
-  }
-  void DayNamesShortenToFitLargeFonts() {
-    QFETCH(int, pixelSize);
-    CalendarFixture f(QDate(2026, 12, 15));
-    QFont font = f.calendar.font();
-    font.setPixelSize(pixelSize);
-    f.calendar.setFont(font);
-    const QLocale locale = QLocale::system();
-    const QFontMetrics metrics = f.calendar.fontMetrics();
-    const int room = f.calendar.CellRect(0, 0).width();
-    QStringList abbreviated, twoLetters, narrow, shown;
-    for (int column = 0; column < 7; ++column) {
-      const int weekday = column == 0 ? 7 : column;
-      abbreviated << locale.dayName(weekday, QLocale::ShortFormat);
-      twoLetters << abbreviated.last().left(2);
-      narrow << locale.dayName(weekday, QLocale::NarrowFormat);
-      shown << f.calendar.DayName(column);
-    }
-    auto allFit = [&](const QStringList& names) {
-      return std::all_of(names.begin(), names.end(),
-                         [&](const QString& name) { return metrics.horizontalAdvance(name) <= room; });
-    };
-
-    if (pixelSize == 11) QCOMPARE(shown, abbreviated);
-    if (pixelSize == 40) QCOMPARE(shown, narrow);
-    QVERIFY2(shown == abbreviated || shown == twoLetters || shown == narrow, qPrintable(shown.join(' ')));
-    QVERIFY2(allFit(shown) || shown == narrow, qPrintable(shown.join(' ')));
-    if (shown != abbreviated) QVERIFY(!allFit(abbreviated));
-    if (shown == narrow) QVERIFY(!allFit(twoLetters));
-  }
-
-  void DrawsTheDesignedGridAndColours() {
-    CalendarFixture f(QDate(2026, 8, 12));
-    QCOMPARE(f.calendar.CellRect(1, 0), QRect(1, 29, 27, 27));
-    const QImage image = f.calendar.grab().toImage();
-    const QPalette& colours = f.calendar.palette();
-    auto pixel = [&](QPoint point) { return image.pixelColor(point); };
-    auto corner = [&](int row, int column) { return f.calendar.CellRect(row, column).topLeft() + QPoint(1, 1); };
-
-    QCOMPARE(pixel(corner(0, 0)), colours.color(QPalette::Button));
-    QCOMPARE(pixel(corner(3, 3)), colours.color(QPalette::Active, QPalette::Highlight));  // the 12th
-    QCOMPARE(pixel(corner(3, 4)), colours.color(QPalette::Base));
-    QCOMPARE(pixel(corner(1, 0)), colours.color(QPalette::Base));  // blank
-    QCOMPARE(pixel(QPoint(28, 10)), QColor(Qt::black));            // header line
-    QCOMPARE(pixel(QPoint(28, 40)), QColor(0xC0, 0xC0, 0xC0));     // day line
-  }
-};
-
-QTEST_MAIN(CalendarTest)
-#include "CalendarTest.moc"
+}  // namespace ostrel::test

@@ -1,121 +1,121 @@
-#include <QAction>
-#include <QApplication>
-#include <QTest>
-#include <QTimer>
+// The form as a user and the window system meet it, the same cases on every toolkit: activation once per run, the
+// client size, handler failures, closing, and the window state it records.
+
+#include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
-#include "controls/qt/Form.h"
-#include "tests/support/qt/ErrorRecorder.h"
+#include "controls/Application.h"
+#include "controls/Form.h"
+#include "tests/controls/driver/ControlDriver.h"
 
-using ostrel::qt::TForm;
+namespace ostrel::test {
+namespace {
 
-class FormTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void ActivatesOncePerRun() {
-    RecordingApplication app;
-    TForm form;
-    int activations = 0;
-    form.OnActivate = [&] { ++activations; };
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(activations, 1);
-
-    QWidget other;  // a dialog or another program taking the focus, then giving it back
-    other.show();
-    other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
-    other.close();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    form.showMinimized();
-    form.showNormal();
-    form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(activations, 1);
-  }
-
-  void ReportsTheClientSizeWhenSetAndWhenChanged() {
-    RecordingApplication app;
-    TForm form;
-    QList<QSize> seen;
-    form.OnResize = [&] { seen << QSize(form.ClientWidth(), form.ClientHeight()); };
-    form.AddMenuBarItem("&Ostrel", [] {});
-    form.SetClientSize(400, 400);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-    QVERIFY(!seen.isEmpty());
-    QCOMPARE(seen.last(), QSize(400, 400));
-
-    form.SetClientSize(600, 500);
-    QTRY_COMPARE(seen.last(), QSize(600, 500));
-    QCOMPARE(form.ClientArea()->geometry().bottom() + 1, form.height());
-  }
-
-  void HandlerFailuresReachTheErrorDisplay() {
-    RecordingApplication app;
-    TForm form;
-    form.OnActivate = [] { throw std::runtime_error("activate failed"); };
-    form.OnResize = [] { throw std::runtime_error("resize failed"); };
-    QAction* item = form.AddMenuBarItem("&Settings", [] { throw std::runtime_error("settings failed"); });
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    item->trigger();
-
-    QVERIFY(app.recorder.texts.contains("activate failed."));
-    QVERIFY(app.recorder.texts.contains("resize failed."));
-    QCOMPARE(app.recorder.texts.last(), "settings failed.");
-  }
-
-  void ClosingEndsTheProgramEvenWhenTheCloseHandlerFails() {
-    RecordingApplication app;
-    TForm form;
-    form.OnClose = [] { throw std::runtime_error("Failed to create key \\Software\\Quillmoor\\Ostrel"); };
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
-
-    QTimer hangGuard;  // only ends a hang; never fires when the close works
-    hangGuard.setSingleShot(true);
-    connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
-    hangGuard.start(10000);
-    QTimer::singleShot(0, &form, [&] { form.close(); });
-    QCOMPARE(app.application.Run(), 0);
-    QVERIFY(!form.isVisible());
-    QCOMPARE(app.recorder.texts, QStringList("Failed to create key \\Software\\Quillmoor\\Ostrel."));
-  }
-
-  void RecordsTheStateTheWindowWillBeRestoredTo() {
-    RecordingApplication app;
-    TForm form;
-    int recorded = -1;
-    form.OnClose = [&] { recorded = form.WindowState(); };
-
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
-    QCOMPARE(form.WindowState(), 0);
-    form.showMaximized();
-    QCOMPARE(form.WindowState(), 2);
-    form.showMinimized();
-    QCOMPARE(form.WindowState(), 2);
-    form.showNormal();
-    form.showMinimized();
-    QCOMPARE(form.WindowState(), 0);
-    form.close();
-    QCOMPARE(recorded, 0);
-  }
-
-  void RecordsMinimizedWhenNeverRestored() {
-    RecordingApplication app;
-    TForm form;
-    int activations = 0;
-    form.OnActivate = [&] { ++activations; };
-    form.setWindowState(Qt::WindowMinimized);
-    QCOMPARE(form.WindowState(), 1);
-    QCOMPARE(activations, 0);
-  }
+class ErrorRecorder : public ErrorDisplay {
+ public:
+  void ShowError(const std::string&, const std::string& text) override { texts.push_back(text); }
+  std::vector<std::string> texts;
 };
 
-QTEST_MAIN(FormTest)
-#include "FormTest.moc"
+class FormTest : public ::testing::Test {
+ protected:
+  FormTest() {
+    application_.SetErrorDisplay(&errors_);
+    form_.OnActivate = [this] { ++activations_; };
+  }
+
+  ErrorRecorder errors_;
+  TApplication application_;
+  TForm form_;
+  int activations_ = 0;
+};
+
+TEST_F(FormTest, ActivatesOncePerRun) {
+  ASSERT_TRUE(ShowAndActivate(form_));
+  ProcessEvents();
+  EXPECT_EQ(activations_, 1);
+
+  ASSERT_TRUE(ActivateAnotherAndBack(form_));  // a dialog or another program taking the focus, then giving it back
+  Minimize(form_);
+  Restore(form_);
+  ASSERT_TRUE(ShowAndActivate(form_));
+  ProcessEvents();
+  EXPECT_EQ(activations_, 1);
+}
+
+TEST_F(FormTest, NeverActivatesAWindowNeverShown) {
+  ActivateUnshown(form_);
+  EXPECT_EQ(activations_, 0);
+  EXPECT_EQ(form_.WindowState(), 0);
+  ASSERT_TRUE(ShowAndActivate(form_));
+  ProcessEvents();
+  EXPECT_EQ(activations_, 1);
+}
+
+TEST_F(FormTest, ReportsTheClientSizeWhenSetAndWhenChanged) {
+  std::vector<std::pair<int, int>> seen;
+  form_.OnResize = [&] { seen.emplace_back(form_.ClientWidth(), form_.ClientHeight()); };
+  form_.AddMenuBarItem("&Ostrel", [] {});
+  form_.SetClientSize(400, 400);
+  ASSERT_TRUE(ShowAndActivate(form_));
+  ASSERT_FALSE(seen.empty());
+  EXPECT_EQ(seen.back(), std::make_pair(400, 400));
+
+  form_.SetClientSize(600, 500);
+  EXPECT_TRUE(WaitUntil([&] { return seen.back() == std::make_pair(600, 500); }));
+  EXPECT_TRUE(ClientAreaReachesTheFrame(form_));
+}
+
+TEST_F(FormTest, HandlerFailuresReachTheErrorDisplay) {
+  form_.OnActivate = [] { throw std::runtime_error("activate failed"); };
+  form_.OnResize = [] { throw std::runtime_error("resize failed"); };
+  form_.AddMenuBarItem("&Settings", [] { throw std::runtime_error("settings failed"); });
+  ASSERT_TRUE(ShowAndActivate(form_));
+  ProcessEvents();
+  ChooseMenuBarItem(form_, 0);
+
+  const std::vector<std::string>& texts = errors_.texts;
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "activate failed."), texts.end());
+  EXPECT_NE(std::find(texts.begin(), texts.end(), "resize failed."), texts.end());
+  ASSERT_FALSE(texts.empty());
+  EXPECT_EQ(texts.back(), "settings failed.");
+}
+
+TEST_F(FormTest, ClosingEndsTheProgramEvenWhenTheCloseHandlerFails) {
+  form_.OnClose = [] { throw std::runtime_error("Failed to create key \\Software\\Quillmoor\\Ostrel"); };
+  ASSERT_TRUE(ShowAndActivate(form_));
+  CloseWhenRunning(form_);
+  EXPECT_EQ(application_.Run(), 0);
+  EXPECT_FALSE(Visible(form_));
+  EXPECT_EQ(errors_.texts, std::vector<std::string>{"Failed to create key \\Software\\Quillmoor\\Ostrel."});
+}
+
+TEST_F(FormTest, RecordsTheStateTheWindowWillBeRestoredTo) {
+  int recorded = -1;
+  form_.OnClose = [&] { recorded = form_.WindowState(); };
+  ASSERT_TRUE(ShowAndActivate(form_));
+  EXPECT_EQ(form_.WindowState(), 0);
+  Maximize(form_);
+  EXPECT_EQ(form_.WindowState(), 2);
+  Minimize(form_);
+  EXPECT_EQ(form_.WindowState(), 2);
+  Restore(form_);
+  Minimize(form_);
+  EXPECT_EQ(form_.WindowState(), 0);
+  Close(form_);
+  EXPECT_EQ(recorded, 0);
+}
+
+TEST_F(FormTest, RecordsMinimizedWhenNeverRestored) {
+  StartMinimized(form_);
+  ProcessEvents();
+  EXPECT_EQ(form_.WindowState(), 1);
+  EXPECT_EQ(activations_, 0);
+}
+
+}  // namespace
+}  // namespace ostrel::test

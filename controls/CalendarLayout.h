@@ -1,0 +1,41 @@
+#pragma once
+
+#include "controls/MonthGrid.h"
+
+namespace ostrel {
+
+// A cell of the calendar in the control's pixels.
+struct CellBox {
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
+  int CentreX() const { return left + width / 2; }
+  int CentreY() const { return top + height / 2; }
+  bool operator==(const CellBox&) const = default;
+};
+
+// The calendar's square grid in a control of a given pixel size: the header row and the six week rows, square
+// cells with 1-pixel lines between them, from the top left corner. At the design size of 200 x 200 the cells are
+// 27 x 27.
+class CalendarLayout {
+ public:
+  static constexpr int kGridRows = MonthGrid::kWeekRows + 1;
+
+  CalendarLayout(int width, int height);
+
+  // Cells and their lines repeat every Pitch() pixels; the lines stand at multiples of it.
+  int Pitch() const { return pitch_; }
+  // Where the lines end: the grid's far edge.
+  int GridSize() const { return MonthGrid::kColumns * pitch_; }
+  // A cell of the 7 x 7 grid, inside its lines; row 0 is the header.
+  CellBox Cell(int row, int column) const;
+  CellBox CellOfDay(const MonthGrid& grid, int day) const;
+  // The day under a point, or 0 for the header, a blank cell or a point outside the grid.
+  int DayAt(const MonthGrid& grid, int x, int y) const;
+
+ private:
+  int pitch_;
+};
+
+}  // namespace ostrel
