@@ -32,17 +32,6 @@ WeekdayNames Beginnings(const WeekdayNames& names, std::size_t letters) {
   return cut;
 }
 
-WeekdayNames ShortestDistinctBeginnings(const WeekdayNames& names) {
-  const std::size_t longest = std::max_element(names.begin(), names.end(), [](const auto& a, const auto& b) {
-                                return a.size() < b.size();
-                              })->size();
-  for (std::size_t letters = 1; letters < longest; ++letters) {
-    WeekdayNames cut = Beginnings(names, letters);
-    if (AreDistinct(cut)) return cut;
-  }
-  return names;
-}
-
 bool Readable(const WeekdayNames& names) {
   return AreDistinct(names) && std::none_of(names.begin(), names.end(), IsNumber);
 }
@@ -58,7 +47,7 @@ WeekdayNames ChooseDayNames(const DayNameForms& forms, int cellWidth, const Text
     if (Readable(names) && AllFit(names, cellWidth, width)) return names;
   }
   if (std::none_of(forms.narrow.begin(), forms.narrow.end(), IsNumber)) return forms.narrow;
-  return ShortestDistinctBeginnings(forms.full);
+  return Beginnings(forms.full, 1);
 }
 
 int DayNumberPixelSize(int fontPixels, int cellWidth, int daysInMonth, const TextWidth& width) {

@@ -23,7 +23,7 @@ struct DayNameForms {
 
 // The header's names for cells cellWidth pixels wide: of the abbreviated names, those cut to two letters and the
 // narrow names, the first that are seven distinct names, none of them a number, that all fit. Where none do, the
-// narrow names; where those are numbers, the full names cut to the fewest letters that tell them apart.
+// narrow names; where those are numbers, the first letter of each full name.
 WeekdayNames ChooseDayNames(const DayNameForms& forms, int cellWidth, const TextWidth& width);
 
 // The pixel size to draw day numbers in: the font's, or smaller where the month's widest number would leave no

@@ -16,57 +16,26 @@ constexpr wchar_t kCalendarClass[] = L"OstrelCalendar";
 constexpr COLORREF kSilver = RGB(0xC0, 0xC0, 0xC0);
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 
-WeekdayNames LocaleNames(const std::array<LCTYPE, MonthGrid::kColumns>& fromSunday) {
+// The locale's names of one form; the system numbers them from Monday.
+WeekdayNames LocaleNames(LCTYPE monday) {
   WeekdayNames names;
-  for (std::size_t i = 0; i < names.size(); ++i) {
+  for (int column = 0; column < MonthGrid::kColumns; ++column) {
     wchar_t name[80] = {};
-    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, fromSunday[i], name, static_cast<int>(std::size(name)));
-    names[i].assign(name, name + wcslen(name));
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, monday + (column + 6) % 7, name, static_cast<int>(std::size(name)));
+    names[column].assign(name, name + wcslen(name));
   }
   return names;
 }
 
-DayNameForms LocaleDayNames() {
-  return {LocaleNames({LOCALE_SDAYNAME7, LOCALE_SDAYNAME1, LOCALE_SDAYNAME2, LOCALE_SDAYNAME3, LOCALE_SDAYNAME4,
-                       LOCALE_SDAYNAME5, LOCALE_SDAYNAME6}),
-          LocaleNames({LOCALE_SABBREVDAYNAME7, LOCALE_SABBREVDAYNAME1, LOCALE_SABBREVDAYNAME2, LOCALE_SABBREVDAYNAME3,
-                       LOCALE_SABBREVDAYNAME4, LOCALE_SABBREVDAYNAME5, LOCALE_SABBREVDAYNAME6}),
-          LocaleNames({LOCALE_SSHORTESTDAYNAME7, LOCALE_SSHORTESTDAYNAME1, LOCALE_SSHORTESTDAYNAME2,
-                       LOCALE_SSHORTESTDAYNAME3, LOCALE_SSHORTESTDAYNAME4, LOCALE_SSHORTESTDAYNAME5,
-                       LOCALE_SSHORTESTDAYNAME6})};
-}
-
 const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
 
-// Measures texts in a font on the window's device context for as long as it lives.
-class FontMeasure {
- public:
-  FontMeasure(HWND window, HFONT font) : window_(window), dc_(GetDC(window)), old_(SelectObject(dc_, font)) {}
-  ~FontMeasure() {
-    SelectObject(dc_, old_);
-    ReleaseDC(window_, dc_);
-  }
-  FontMeasure(const FontMeasure&) = delete;
-  FontMeasure& operator=(const FontMeasure&) = delete;
-
-  TextWidth Width() const {
-    return [dc = dc_](std::u16string_view text) {
-      SIZE size{};
-      GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &size);
-      return static_cast<int>(size.cx);
-    };
-  }
-  int PixelSize() const {
-    TEXTMETRICW metrics{};
-    GetTextMetricsW(dc_, &metrics);
-    return metrics.tmHeight - metrics.tmInternalLeading;
-  }
-
- private:
-  HWND window_;
-  HDC dc_;
-  HGDIOBJ old_;
-};
+TextWidth WidthOn(HDC dc) {
+  return [dc](std::u16string_view text) {
+    SIZE size{};
+    GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()), static_cast<int>(text.size()), &size);
+    return static_cast<int>(size.cx);
+  };
+}
 
 HFONT ResizedFont(HFONT font, int pixels) {
   LOGFONTW description{};
@@ -107,7 +76,8 @@ class CalendarWindow : public TControl::Native {
       : Native(window),
         owner_(owner),
         selection_(selection),
-        dayNameForms_(LocaleDayNames()),
+        dayNameForms_{LocaleNames(LOCALE_SDAYNAME1), LocaleNames(LOCALE_SABBREVDAYNAME1),
+                      LocaleNames(LOCALE_SSHORTESTDAYNAME1)},
         dayNames_(dayNameForms_.abbreviated) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
@@ -180,12 +150,18 @@ CalendarLayout CalendarWindow::Layout() const {
 
 void CalendarWindow::FitTexts() {
   if (!font_) return;
-  const FontMeasure measure(Window(), font_);
+  HDC dc = GetDC(Window());
+  HGDIOBJ old = SelectObject(dc, font_);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
   const int cellWidth = Layout().Cell(0, 0).width;
-  dayNames_ = ChooseDayNames(dayNameForms_, cellWidth, measure.Width());
+  dayNames_ = ChooseDayNames(dayNameForms_, cellWidth, WidthOn(dc));
+  const int numberPixels = DayNumberPixelSize(metrics.tmHeight - metrics.tmInternalLeading, cellWidth,
+                                              selection_.Grid().DaysInMonth(), WidthOn(dc));
+  SelectObject(dc, old);
+  ReleaseDC(Window(), dc);
   if (numberFont_) DeleteObject(numberFont_);
-  numberFont_ = ResizedFont(
-      font_, DayNumberPixelSize(measure.PixelSize(), cellWidth, selection_.Grid().DaysInMonth(), measure.Width()));
+  numberFont_ = ResizedFont(font_, numberPixels);
   InvalidateRect(Window(), nullptr, FALSE);
 }
 

@@ -153,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
         LocaleCase{"he_IL", u"יום ראשון|יום שני|יום שלישי|יום רביעי|יום חמישי|יום שישי|יום שבת",
                    u"יום א׳|יום ב׳|יום ג׳|יום ד׳|יום ה׳|יום ו׳|שבת", u"א׳|ב׳|ג׳|ד׳|ה׳|ו׳|ש׳", u"א׳|ב׳|ג׳|ד׳|ה׳|ו׳|ש׳",
                    u"א׳|ב׳|ג׳|ד׳|ה׳|ו׳|ש׳", u"א׳|ב׳|ג׳|ד׳|ה׳|ו׳|ש׳"},
-        // The narrow names are numbers: where nothing shorter fits, the full names cut to tell the days apart.
+        // The narrow names are numbers: where nothing longer fits, the first letters of the full names.
         LocaleCase{"C", u"Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday", u"Sun|Mon|Tue|Wed|Thu|Fri|Sat",
-                   u"7|1|2|3|4|5|6", u"Sun|Mon|Tue|Wed|Thu|Fri|Sat", u"Su|Mo|Tu|We|Th|Fr|Sa", u"Su|Mo|Tu|We|Th|Fr|Sa"}),
+                   u"7|1|2|3|4|5|6", u"Sun|Mon|Tue|Wed|Thu|Fri|Sat", u"Su|Mo|Tu|We|Th|Fr|Sa", u"S|M|T|W|T|F|S"}),
     [](const auto& info) { return std::string(info.param.locale); });
 
 // Two-digit days in adjacent cells must not read as one long number ("13141516171819"); at the usual sizes the

@@ -184,7 +184,8 @@ TEST_P(CalendarFontTest, HeaderShowsTheLocalesDayNamesFromSundayShortenedToFit) 
   };
   const bool distinct = std::set(shown.begin(), shown.end()).size() == shown.size();
   EXPECT_TRUE(std::none_of(shown.begin(), shown.end(), number));
-  EXPECT_TRUE(distinct || shown == Listed(forms.narrow));
+  const bool narrowNumbers = std::any_of(forms.narrow.begin(), forms.narrow.end(), number);
+  EXPECT_TRUE(distinct || shown == Listed(forms.narrow) || narrowNumbers);
   const std::vector<std::u16string> abbreviated = Listed(forms.abbreviated);
   if (std::all_of(abbreviated.begin(), abbreviated.end(), fits)) {
     EXPECT_EQ(shown, abbreviated);
