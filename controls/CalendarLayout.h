@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "controls/MonthGrid.h"
 
 namespace ostrel {
@@ -15,6 +17,15 @@ struct CellBox {
   bool operator==(const CellBox&) const = default;
 };
 
+// A grid line from one pixel to another, both drawn: black around the header, silver between day cells.
+struct GridLine {
+  int x1;
+  int y1;
+  int x2;
+  int y2;
+  bool header;
+};
+
 // The calendar's square grid in a control of a given pixel size: the header row and the six week rows, square
 // cells with 1-pixel lines between them, from the top left corner. At the design size of 200 x 200 the cells are
 // 27 x 27.
@@ -28,6 +39,8 @@ class CalendarLayout {
   int Pitch() const { return pitch_; }
   // Where the lines end: the grid's far edge.
   int GridSize() const { return MonthGrid::kColumns * pitch_; }
+  // The grid's lines in drawing order: the header's last, over the day lines they meet.
+  std::vector<GridLine> Lines() const;
   // A cell of the 7 x 7 grid, inside its lines; row 0 is the header.
   CellBox Cell(int row, int column) const;
   CellBox CellOfDay(const MonthGrid& grid, int day) const;

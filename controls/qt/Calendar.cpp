@@ -80,13 +80,10 @@ void TCalendar::paintEvent(QPaintEvent*) {
   painter.fillRect(rect(), colours.color(QPalette::Base));
   painter.fillRect(0, 0, gridSize + 1, pitch + 1, colours.color(QPalette::Button));
 
-  painter.setPen(kSilver);
-  for (int i = 0; i <= MonthGrid::kColumns; ++i) painter.drawLine(i * pitch, pitch, i * pitch, gridSize);
-  for (int row = 2; row <= CalendarLayout::kGridRows; ++row) painter.drawLine(0, row * pitch, gridSize, row * pitch);
-  painter.setPen(Qt::black);
-  for (int i = 0; i <= MonthGrid::kColumns; ++i) painter.drawLine(i * pitch, 0, i * pitch, pitch);
-  painter.drawLine(0, 0, gridSize, 0);
-  painter.drawLine(0, pitch, gridSize, pitch);
+  for (const GridLine& line : layout.Lines()) {
+    painter.setPen(line.header ? QColor(Qt::black) : kSilver);
+    painter.drawLine(line.x1, line.y1, line.x2, line.y2);
+  }
 
   painter.setPen(colours.color(QPalette::ButtonText));
   for (int column = 0; column < MonthGrid::kColumns; ++column) {

@@ -175,18 +175,12 @@ void CalendarWindow::Paint(HDC dc) const {
   const RECT header{0, 0, gridSize + 1, pitch + 1};
   FillRect(dc, &header, GetSysColorBrush(COLOR_BTNFACE));
 
-  const auto line = [dc](int x1, int y1, int x2, int y2) {
-    MoveToEx(dc, x1, y1, nullptr);
-    LineTo(dc, x2, y2);
-  };
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
-  SetDCPenColor(dc, kSilver);
-  for (int i = 0; i <= MonthGrid::kColumns; ++i) line(i * pitch, pitch, i * pitch, gridSize + 1);
-  for (int row = 2; row <= CalendarLayout::kGridRows; ++row) line(0, row * pitch, gridSize + 1, row * pitch);
-  SetDCPenColor(dc, kBlack);
-  for (int i = 0; i <= MonthGrid::kColumns; ++i) line(i * pitch, 0, i * pitch, pitch + 1);
-  line(0, 0, gridSize + 1, 0);
-  line(0, pitch, gridSize + 1, pitch);
+  for (const GridLine& line : layout.Lines()) {
+    SetDCPenColor(dc, line.header ? kBlack : kSilver);
+    MoveToEx(dc, line.x1, line.y1, nullptr);
+    LineTo(dc, line.x2 + (line.y1 == line.y2), line.y2 + (line.x1 == line.x2));  // LineTo stops short of its end
+  }
   SelectObject(dc, oldPen);
 
   HGDIOBJ oldFont = font_ ? SelectObject(dc, font_) : nullptr;
