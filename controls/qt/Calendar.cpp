@@ -54,8 +54,6 @@ std::optional<CalendarKey> CalendarKeyOf(int key) {
 
 }  // namespace
 
-TCalendar::TCalendar(QWidget* parent) : TCalendar(QDate::currentDate(), parent) {}
-
 TCalendar::TCalendar(QDate date, QWidget* parent)
     : QWidget(parent),
       selection_(date.year(), date.month(), date.day()),

@@ -17,7 +17,6 @@ class TCalendar : public QWidget {
   Q_OBJECT
 
  public:
-  explicit TCalendar(QWidget* parent = nullptr);  // today's local date
   explicit TCalendar(QDate date, QWidget* parent = nullptr);
 
   int Day() const { return selection_.Day(); }
