@@ -45,6 +45,8 @@ class HiveFileTest : public testing::Test {
     std::filesystem::create_directories(Folder());
     test::WriteBytes(Hive(), text);
   }
+  // A hand-written hive last changed at modified, and appended to while a write reads it.
+  void TakenAtOnce(time_t modified) const;
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
@@ -185,14 +187,22 @@ INSTANTIATE_TEST_SUITE_P(HalfSaves, EditorSaveTest,
                                          HalfSave{"cutInAValue", 75}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A hive someone wrote by hand without a final line break, long ago, is no save still going on: it is taken as it
-// stands at once, not read again for a while (when a change to it would still be waited for).
-TEST_F(HiveFileTest, HiveLeftWithoutAFinalBreakLongAgoIsTakenAtOnce) {
+// A hive someone wrote by hand without a final line break, long ago or with a file time in the future (a clock set
+// wrong), is no save still going on: it is taken as it stands at once, not read again for a while (when a change to
+// it would still be waited for).
+TEST_F(HiveFileTest, HiveWithoutAFinalBreakNotChangedLatelyIsTakenAtOnce) {
+  for (const time_t hourFromNow : {-1, 1}) {
+    SCOPED_TRACE(hourFromNow);
+    TakenAtOnce(time(nullptr) + hourFromNow * 3600);
+  }
+}
+
+void HiveFileTest::TakenAtOnce(time_t modified) const {
   const std::string handWritten =
       "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n\"Datapath\"=\"/home/ann\"";
   PlantHive(handWritten);
-  const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, Hive().c_str(), anHourAgo, 0), 0);
+  const timespec times[2] = {{modified, 0}, {modified, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, Hive().c_str(), times, 0), 0);
   const UniqueFd editor(open(Hive().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
   ASSERT_GE(editor.get(), 0);
   std::thread later([&] {
@@ -270,8 +280,8 @@ TEST_F(HiveFileTest, HivesLinkedIntoOneFolderWriteAtOnceWithoutHarm) {
   }
 }
 
-// sudo -E runs Ostrel as root on the user's config folder: what the write makes or replaces stays the user's,
-// a lock file left by an earlier root run is given back, and the user can go on writing afterwards.
+// sudo -E runs Ostrel as root on the user's config folder: what the write makes or replaces stays the user's, and the
+// user can go on writing afterwards. (A lock file the run did not make is not given away: HiveForeignFilesTest.)
 TEST_F(HiveFileTest, RootWriteLeavesTheSettingsToTheirOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root: only root writes another user's settings";
   constexpr uid_t kUser = 4321;
@@ -294,7 +304,6 @@ TEST_F(HiveFileTest, RootWriteLeavesTheSettingsToTheirOwner) {
   expectOwned(0600);
 
   ASSERT_EQ(chmod(Hive().c_str(), 0640), 0);
-  ASSERT_EQ(chown(lock.c_str(), 0, 0), 0);
   ASSERT_EQ(SetOne("Datapath", "/e\0"s), 0);
   expectOwned(0640);
 
