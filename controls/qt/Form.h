@@ -5,6 +5,8 @@
 #include <functional>
 #include <string_view>
 
+#include "controls/qt/WindowDestroyedWatch.h"
+
 class QAction;
 
 namespace ostrel::qt {
@@ -47,6 +49,7 @@ class TForm : public QMainWindow {
 
  private:
   QWidget* client_;
+  WindowDestroyedWatch destroyedWatch_{this};
   bool everActivated_ = false;
   bool restoresMaximized_ = false;
 };
