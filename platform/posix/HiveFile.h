@@ -45,7 +45,9 @@ class HiveFile {
   enum class Purpose { kRead, kRewrite };
 
  private:
-  // The file the hive's path leads to, through any symbolic links, and the folder that holds it.
+  // The file the hive's path leads to, through its symbolic links, and the folder that holds it. Throws
+  // ERegistryException naming a link that another user could have planted (it or its folder is not the running
+  // user's or root's), which is not followed.
   struct Target {
     std::string folder;
     std::string path;
