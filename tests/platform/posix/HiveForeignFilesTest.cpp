@@ -90,8 +90,10 @@ class HiveForeignFilesTest : public testing::Test {
     fs::create_directories(Folder());
     test::WriteBytes(Hive(), text);
   }
-  // The settings of another user, as root meets them running for that user (sudo -E).
+  // The settings of another user, as root meets them running for that user (sudo -E). Run as anyone else, the
+  // settings are that user's own already.
   void GiveSettingsToTheUser() const {
+    if (geteuid() != 0) return;
     for (const std::string& path : {Home(), Folder(), Hive()}) {
       if (lchown(path.c_str(), kUser, kGroup) != 0 && errno != ENOENT) FAIL() << path;
     }
