@@ -114,14 +114,48 @@ bool Settled(const std::string& text, HiveFile::Purpose purpose) {
 
 // Whether the file changed so lately that someone may still be saving it; so too when that cannot be told. A hive
 // written without a final line break long ago (by hand) is then read at once, not after the whole wait.
+std::chrono::system_clock::duration SinceModified(const struct stat& file) {
+  return std::chrono::system_clock::now() -
+         std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+             std::chrono::seconds(file.st_mtim.tv_sec) + std::chrono::nanoseconds(file.st_mtim.tv_nsec)));
+}
+
 bool MayBeBeingSaved(const std::string& path) {
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) return true;
-  const auto modified =
-      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-          std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
-  const auto age = std::chrono::system_clock::now() - modified;
+  struct stat file;
+  if (stat(path.c_str(), &file) != 0) return true;
+  const auto age = SinceModified(file);
   return age >= decltype(age)::zero() && age < kSaveInProgress;  // a time in the future is no save going on
+}
+
+// The hive as the last read of this process found it. The registry calls of one settings operation (create the key,
+// open it, set a value) each look at the hive; one that finds the same file with the same size and times takes the
+// hive from here instead of reading it again.
+struct Snapshot {
+  std::string path;
+  struct stat file;
+  std::string text;
+  Document document;
+};
+std::optional<Snapshot> lastSeen;  // the registry calls run one at a time
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool Unchanged(const struct stat& was, const struct stat& is) {
+  return was.st_dev == is.st_dev && was.st_ino == is.st_ino && was.st_size == is.st_size &&
+         SameTime(was.st_mtim, is.st_mtim) && SameTime(was.st_ctim, is.st_ctim);
+}
+
+// File times are as coarse as a clock tick (two seconds on some file systems), and a change within the tick of the
+// last one leaves them as they were: only a file last changed well before it was read tells its next change. An
+// empty one is never taken for a settled hive by a write, so it is read each time.
+void Remember(const std::string& path, const struct stat& file, const std::string& text, const Document& document) {
+  if (!text.empty() && SinceModified(file) >= kSaveInProgress) lastSeen = Snapshot{path, file, text, document};
+}
+
+const Snapshot* SeenAsItIs(const std::string& path) {
+  struct stat file;
+  if (!lastSeen || lastSeen->path != path || lstat(path.c_str(), &file) != 0) return nullptr;
+  return Unchanged(lastSeen->file, file) ? &*lastSeen : nullptr;
 }
 
 // The temporary file of one write: removed again unless it became the hive.
@@ -188,21 +222,36 @@ HiveFile::Target HiveFile::Resolve() const {
 
 Document HiveFile::Load() const {
   std::optional<std::string> text;
-  ReadSettled(Resolve().path, Purpose::kRead, &text);
-  return Parse(text);
+  Document document;
+  ReadOrRecall(Resolve().path, Purpose::kRead, &text, &document);
+  return document;
 }
 
-std::optional<std::string> HiveFile::ReadText(const std::string& path) const {
+void HiveFile::ReadOrRecall(const std::string& path, Purpose purpose, std::optional<std::string>* text,
+                            Document* document) const {
+  if (const Snapshot* seen = SeenAsItIs(path)) {
+    *text = seen->text;
+    *document = seen->document;
+    return;
+  }
+  struct stat file;
+  ReadSettled(path, purpose, text, &file);
+  *document = Parse(*text);
+  if (*text) Remember(path, file, **text, *document);
+}
+
+std::optional<std::string> HiveFile::ReadText(const std::string& path, struct stat* file) const {
   // Non-blocking, so that a FIFO in the hive's place cannot hang the open; the links were followed by Resolve.
   UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
   if (fd.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
     CannotRead(errno);
   }
-  struct stat info;
-  if (fstat(fd.get(), &info) != 0) CannotRead(errno);
-  if (!S_ISREG(info.st_mode)) NotARegularFile();
-  if (static_cast<unsigned long long>(info.st_size) > kLargestHive) TooLarge();
+  // Taken before the read: a change while it reads leaves other times behind, so the text is not taken for the
+  // file's next time.
+  if (fstat(fd.get(), file) != 0) CannotRead(errno);
+  if (!S_ISREG(file->st_mode)) NotARegularFile();
+  if (static_cast<unsigned long long>(file->st_size) > kLargestHive) TooLarge();
   std::string text;
   if (const int error = ReadToEnd(fd.get(), kLargestHive, &text)) CannotRead(error);
   if (text.size() == kLargestHive) {
@@ -232,10 +281,11 @@ void HiveFile::RefuseWhatIsNoHive(const std::string& path) const {
 // person's settings, and reading it would find it damaged. So while it changed lately it is read again until it
 // ends with a line break, for kSettleWait at most. For a write, one still empty then is refused; one still without a
 // final line break (written so by hand) is taken as it is.
-void HiveFile::ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text) const {
+void HiveFile::ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text,
+                           struct stat* file) const {
   const auto deadline = std::chrono::steady_clock::now() + kSettleWait;
   while (true) {
-    *text = ReadText(path);
+    *text = ReadText(path, file);
     if (!*text || Settled(**text, purpose) || !MayBeBeingSaved(path) || std::chrono::steady_clock::now() >= deadline) {
       break;
     }
@@ -289,8 +339,8 @@ long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
   if (const long error = Lock(target.path + ".lock", owner, &lock)) return error;
   RemoveDeadWritersFiles(target.folder, target.path);
   std::optional<std::string> old;
-  ReadSettled(target.path, Purpose::kRewrite, &old);
-  Document document = Parse(old);
+  Document document;
+  ReadOrRecall(target.path, Purpose::kRewrite, &old, &document);
   if (!edit(document)) return regapi::kSuccess;
   bool renamed = false;
   const int error = Replace(target, owner, document.Text(), &renamed);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/posix/Ownership.h"
 #include "platform/posix/UniqueFd.h"
@@ -55,10 +56,14 @@ class HiveFile {
   Target Resolve() const;
   // The bytes of the file at path, or nothing when there is no file. Throws ERegistryException naming the hive
   // when it is there but cannot be read, is not a regular file or is larger than kLargestHive.
-  std::optional<std::string> ReadText(const std::string& path) const;
+  // *file is what fstat said of it before the read.
+  std::optional<std::string> ReadText(const std::string& path, struct stat* file) const;
   // ReadText, read again while the hive looks half saved by someone else; for a rewrite, throws when it stays
   // empty.
-  void ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text) const;
+  void ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text, struct stat* file) const;
+  // ReadSettled and Parse, or what the last of them found when the file is as it was then.
+  void ReadOrRecall(const std::string& path, Purpose purpose, std::optional<std::string>* text,
+                    Document* document) const;
   // Throws as ReadText would for what is at path, without opening it.
   void RefuseWhatIsNoHive(const std::string& path) const;
   Document Parse(const std::optional<std::string>& text) const;
