@@ -112,14 +112,14 @@ bool Settled(const std::string& text, HiveFile::Purpose purpose) {
   return text.back() == '\n' || text.back() == '\r';
 }
 
-// Whether the file changed so lately that someone may still be saving it; so too when that cannot be told. A hive
-// written without a final line break long ago (by hand) is then read at once, not after the whole wait.
 std::chrono::system_clock::duration SinceModified(const struct stat& file) {
   return std::chrono::system_clock::now() -
          std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
              std::chrono::seconds(file.st_mtim.tv_sec) + std::chrono::nanoseconds(file.st_mtim.tv_nsec)));
 }
 
+// Whether the file changed so lately that someone may still be saving it; so too when that cannot be told. A hive
+// written without a final line break long ago (by hand) is then read at once, not after the whole wait.
 bool MayBeBeingSaved(const std::string& path) {
   struct stat file;
   if (stat(path.c_str(), &file) != 0) return true;
