@@ -34,8 +34,11 @@ void LoadPlatformTexts(QTranslator& translator) {
 
 }  // namespace
 
+// Qt would take its own options from the command line (-platform, -reverse, -style); the program takes none.
 TApplication::TApplication(int& argc, char** argv) : native_(std::make_unique<Native>()) {
-  native_->application = std::make_unique<QApplication>(argc, argv);
+  native_->programName = argc > 0 && argv[0] != nullptr ? argv[0] : "";
+  native_->argv = {native_->programName.data(), nullptr};
+  native_->application = std::make_unique<QApplication>(native_->argc, native_->argv.data());
   title_ = ProgramTitle();
   LoadPlatformTexts(native_->platformTexts);
   Register();

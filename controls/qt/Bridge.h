@@ -4,7 +4,9 @@
 #include <QTranslator>
 #include <QWidget>
 
+#include <array>
 #include <memory>
+#include <string>
 
 #include "controls/Application.h"
 #include "controls/Control.h"
@@ -32,6 +34,10 @@ class TForm::Native {
 
 class TApplication::Native {
  public:
+  // The command line Qt gets, which it keeps for the application's life: the program's name alone.
+  std::string programName;
+  int argc = 1;
+  std::array<char*, 2> argv{};
   // Null when the application joined a QApplication made by someone else.
   std::unique_ptr<QApplication> application;
   // The toolkit's own texts (the standard buttons, a text box's edit menu) in the user's language.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "controls/FormState.h"
+#include "controls/qt/WindowDestroyedWatch.h"
 
 class QAction;
 
@@ -53,6 +54,7 @@ class TForm : public QMainWindow {
 
   QWidget* client_;
   FormState state_;
+  WindowDestroyedWatch destroyedWatch_{this};
 };
 
 }  // namespace ostrel::qt

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
@@ -71,21 +72,19 @@ std::string ParentFolder(const std::string& path) {
   return slash == 0 || slash == std::string::npos ? "/" : path.substr(0, slash);
 }
 
-// The path with every symbolic link at its end followed, also a last one whose target is not there yet.
-std::string FollowLinks(std::string path) {
-  for (int hop = 0; hop < kMostLinks; ++hop) {
-    char target[PATH_MAX];
-    const ssize_t length = readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) break;  // not a link
-    const std::string link(target, static_cast<std::size_t>(length));
-    path = link.front() == '/' ? link : ParentFolder(path) + "/" + link;
-  }
-  return path;
+// The user Ostrel runs as, and root, who may change everything anyway.
+bool Trusted(uid_t owner) { return owner == geteuid() || owner == 0; }
+
+// No one but the user Ostrel runs as (or root) can have planted or changed the link: run as root on someone else's
+// settings, that someone's link could lead root's writes anywhere. The kernel's protected_symlinks rule is the model.
+bool MayFollow(const std::string& link, const struct stat& linkInfo) {
+  struct stat folder;
+  return Trusted(linkInfo.st_uid) && stat(ParentFolder(link).c_str(), &folder) == 0 && Trusted(folder.st_uid);
 }
 
-bool IsThereButNotRegular(const std::string& path) {
-  struct stat info;
-  return stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode);
+std::string ErrorText(int error) {
+  const char* text = strerrordesc_np(error);  // English whatever the locale, as the rest of the message
+  return text != nullptr ? text : "error " + std::to_string(error);
 }
 
 // Each new folder belongs to whoever owns the folder it is made in.
@@ -113,15 +112,50 @@ bool Settled(const std::string& text, HiveFile::Purpose purpose) {
   return text.back() == '\n' || text.back() == '\r';
 }
 
+std::chrono::system_clock::duration SinceModified(const struct stat& file) {
+  return std::chrono::system_clock::now() -
+         std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
+             std::chrono::seconds(file.st_mtim.tv_sec) + std::chrono::nanoseconds(file.st_mtim.tv_nsec)));
+}
+
 // Whether the file changed so lately that someone may still be saving it; so too when that cannot be told. A hive
 // written without a final line break long ago (by hand) is then read at once, not after the whole wait.
 bool MayBeBeingSaved(const std::string& path) {
-  struct stat info;
-  if (stat(path.c_str(), &info) != 0) return true;
-  const auto modified =
-      std::chrono::system_clock::time_point(std::chrono::duration_cast<std::chrono::system_clock::duration>(
-          std::chrono::seconds(info.st_mtim.tv_sec) + std::chrono::nanoseconds(info.st_mtim.tv_nsec)));
-  return std::chrono::system_clock::now() - modified < kSaveInProgress;
+  struct stat file;
+  if (stat(path.c_str(), &file) != 0) return true;
+  const auto age = SinceModified(file);
+  return age >= decltype(age)::zero() && age < kSaveInProgress;  // a time in the future is no save going on
+}
+
+// The hive as the last read of this process found it. The registry calls of one settings operation (create the key,
+// open it, set a value) each look at the hive; one that finds the same file with the same size and times takes the
+// hive from here instead of reading it again.
+struct Snapshot {
+  std::string path;
+  struct stat file;
+  std::string text;
+  Document document;
+};
+std::optional<Snapshot> lastSeen;  // the registry calls run one at a time
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool Unchanged(const struct stat& was, const struct stat& is) {
+  return was.st_dev == is.st_dev && was.st_ino == is.st_ino && was.st_size == is.st_size &&
+         SameTime(was.st_mtim, is.st_mtim) && SameTime(was.st_ctim, is.st_ctim);
+}
+
+// File times are as coarse as a clock tick (two seconds on some file systems), and a change within the tick of the
+// last one leaves them as they were: only a file last changed well before it was read tells its next change. An
+// empty one is never taken for a settled hive by a write, so it is read each time.
+void Remember(const std::string& path, const struct stat& file, const std::string& text, const Document& document) {
+  if (!text.empty() && SinceModified(file) >= kSaveInProgress) lastSeen = Snapshot{path, file, text, document};
+}
+
+const Snapshot* SeenAsItIs(const std::string& path) {
+  struct stat file;
+  if (!lastSeen || lastSeen->path != path || lstat(path.c_str(), &file) != 0) return nullptr;
+  return Unchanged(lastSeen->file, file) ? &*lastSeen : nullptr;
 }
 
 // The temporary file of one write: removed again unless it became the hive.
@@ -166,41 +200,92 @@ HiveFile::HiveFile() : folder_(ConfigHome() + "/ostrel"), path_(folder_ + "/HKEY
 
 void HiveFile::DenyWrites(bool deny) { writesDenied = deny; }
 
+// Every symbolic link at the path's end is followed, also a last one whose target is not there yet; a loop is left
+// as the link it ends on, for the open to refuse.
 HiveFile::Target HiveFile::Resolve() const {
-  std::string path = FollowLinks(path_);
+  std::string path = path_;
+  for (int hop = 0; hop < kMostLinks; ++hop) {
+    struct stat info;
+    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
+    if (!MayFollow(path, info)) {
+      throw ERegistryException("Settings file link " + path +
+                               " is not followed: it or its folder belongs to another user");
+    }
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) break;
+    const std::string link(target, static_cast<std::size_t>(length));
+    path = link.front() == '/' ? link : ParentFolder(path) + "/" + link;
+  }
   return Target{ParentFolder(path), std::move(path)};
 }
 
-long HiveFile::Load(Document* document) const {
+Document HiveFile::Load() const {
   std::optional<std::string> text;
-  if (const long error = ReadSettled(path_, Purpose::kRead, &text)) return error;
-  *document = Parse(text);
-  return regapi::kSuccess;
+  Document document;
+  ReadOrRecall(Resolve().path, Purpose::kRead, &text, &document);
+  return document;
 }
 
-long HiveFile::ReadText(const std::string& path, std::optional<std::string>* text) const {
-  // Non-blocking, so that a FIFO in the hive's place cannot hang the open.
-  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY));
-  if (fd.get() < 0) {
-    if (errno != ENOENT) return RegistryError(errno);
-    text->reset();
-    return regapi::kSuccess;
+void HiveFile::ReadOrRecall(const std::string& path, Purpose purpose, std::optional<std::string>* text,
+                            Document* document) const {
+  if (const Snapshot* seen = SeenAsItIs(path)) {
+    *text = seen->text;
+    *document = seen->document;
+    return;
   }
+  struct stat file;
+  ReadSettled(path, purpose, text, &file);
+  *document = Parse(*text);
+  if (*text) Remember(path, file, **text, *document);
+}
+
+std::optional<std::string> HiveFile::ReadText(const std::string& path, struct stat* file) const {
+  // Non-blocking, so that a FIFO in the hive's place cannot hang the open; the links were followed by Resolve.
+  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+  if (fd.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    CannotRead(errno);
+  }
+  // Taken before the read: a change while it reads leaves other times behind, so the text is not taken for the
+  // file's next time.
+  if (fstat(fd.get(), file) != 0) CannotRead(errno);
+  if (!S_ISREG(file->st_mode)) NotARegularFile();
+  if (static_cast<unsigned long long>(file->st_size) > kLargestHive) TooLarge();
+  std::string text;
+  if (const int error = ReadToEnd(fd.get(), kLargestHive, &text)) CannotRead(error);
+  if (text.size() == kLargestHive) {
+    // A file whose size stat does not tell (/proc) may go on: one more read says. Some of them take only whole
+    // records, so it asks for a block.
+    char more[4096];
+    const ssize_t got = read(fd.get(), more, sizeof more);
+    if (got < 0) CannotRead(errno);
+    if (got > 0) TooLarge();
+  }
+  return text;
+}
+
+// Before the lock file is made beside it: a hive linked to a device, or too large, must leave its folder alone.
+void HiveFile::RefuseWhatIsNoHive(const std::string& path) const {
   struct stat info;
-  if (fstat(fd.get(), &info) != 0) return RegistryError(errno);
+  if (lstat(path.c_str(), &info) != 0) {
+    if (errno != ENOENT) CannotRead(errno);
+    return;
+  }
+  if (S_ISLNK(info.st_mode)) CannotRead(ELOOP);  // links left after Resolve go round in a loop
   if (!S_ISREG(info.st_mode)) NotARegularFile();
-  text->emplace();
-  return RegistryError(ReadToEnd(fd.get(), &**text));
+  if (static_cast<unsigned long long>(info.st_size) > kLargestHive) TooLarge();
 }
 
 // Read in the gap of an editor's save in place, the hive looks empty or cut short: rewriting that would drop the
 // person's settings, and reading it would find it damaged. So while it changed lately it is read again until it
 // ends with a line break, for kSettleWait at most. For a write, one still empty then is refused; one still without a
 // final line break (written so by hand) is taken as it is.
-long HiveFile::ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text) const {
+void HiveFile::ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text,
+                           struct stat* file) const {
   const auto deadline = std::chrono::steady_clock::now() + kSettleWait;
   while (true) {
-    if (const long error = ReadText(path, text)) return error;
+    *text = ReadText(path, file);
     if (!*text || Settled(**text, purpose) || !MayBeBeingSaved(path) || std::chrono::steady_clock::now() >= deadline) {
       break;
     }
@@ -209,11 +294,19 @@ long HiveFile::ReadSettled(const std::string& path, Purpose purpose, std::option
   if (purpose == Purpose::kRewrite && *text && (*text)->empty()) {
     throw ERegistryException("Settings file " + path_ + " is empty");
   }
-  return regapi::kSuccess;
 }
 
 void HiveFile::NotARegularFile() const {
   throw ERegistryException("Settings file " + path_ + " is not a regular file");
+}
+
+void HiveFile::CannotRead(int error) const {
+  throw ERegistryException("Settings file " + path_ + " cannot be read: " + ErrorText(error));
+}
+
+void HiveFile::TooLarge() const {
+  throw ERegistryException("Settings file " + path_ + " is larger than " + std::to_string(kLargestHive / 1024 / 1024) +
+                           " MiB");
 }
 
 Document HiveFile::Parse(const std::optional<std::string>& text) const {
@@ -240,15 +333,14 @@ long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
   if (!Writable()) return regapi::kAccessDenied;
   if (const int error = MakeFolders(folder_)) return RegistryError(error);
   const Target target = Resolve();
-  // Before the lock file is made beside it: a hive linked to a device must leave the device's folder alone.
-  if (IsThereButNotRegular(target.path)) NotARegularFile();
+  RefuseWhatIsNoHive(target.path);
   const std::optional<Ownership> owner = HiveOwner(target.path, target.folder);
   UniqueFd lock;
   if (const long error = Lock(target.path + ".lock", owner, &lock)) return error;
   RemoveDeadWritersFiles(target.folder, target.path);
   std::optional<std::string> old;
-  if (const long error = ReadSettled(target.path, Purpose::kRewrite, &old)) return error;
-  Document document = Parse(old);
+  Document document;
+  ReadOrRecall(target.path, Purpose::kRewrite, &old, &document);
   if (!edit(document)) return regapi::kSuccess;
   bool renamed = false;
   const int error = Replace(target, owner, document.Text(), &renamed);
@@ -256,12 +348,27 @@ long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
   return RegistryError(error);
 }
 
-// Another program holding the lock past kLockWait gets its own message: no error code says which file to look at.
+// The lock file is Ostrel's own: anything else in its place (a link planted to hand root's file to the user, a FIFO
+// that would hold the write for ever) is refused at once, and only a lock file this write made is given to the
+// hive's owner. Another program holding the lock past kLockWait gets its own message: no error code says which file
+// to look at.
 long HiveFile::Lock(const std::string& lockPath, const std::optional<Ownership>& owner, UniqueFd* lock) const {
-  const int error = CurrentWriteSteps().Lock(lockPath, lock->out());
+  WriteSteps& steps = CurrentWriteSteps();
+  bool created = false;
+  const int opened = steps.OpenLock(lockPath, lock->out(), &created);
+  struct stat info;
+  const bool there = opened == 0 ? fstat(lock->get(), &info) == 0 : lstat(lockPath.c_str(), &info) == 0;
+  if (there && !S_ISREG(info.st_mode)) {
+    throw ERegistryException("Settings lock file " + lockPath + " is not a regular file");
+  }
+  if (opened != 0)
+    throw ERegistryException("Settings lock file " + lockPath + " cannot be opened: " + ErrorText(opened));
+  if (created && owner) {
+    if (const int error = GiveTo(lock->get(), *owner)) return RegistryError(error);
+  }
+  const int error = steps.Lock(lock->get());
   if (error == EWOULDBLOCK) throw ERegistryException("Settings lock file " + lockPath + " is held by another program");
-  if (error != 0) return RegistryError(error);
-  return owner ? RegistryError(GiveTo(lock->get(), *owner)) : regapi::kSuccess;
+  return RegistryError(error);
 }
 
 int HiveFile::Replace(const Target& target, const std::optional<Ownership>& owner, const std::string& text,

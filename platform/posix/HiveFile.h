@@ -3,9 +3,11 @@
 // The current user's hive file, $XDG_CONFIG_HOME/ostrel/HKEY_CURRENT_USER.reg, as the environment
 // names it at the moment the object is made.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 
 #include "platform/posix/Ownership.h"
 #include "platform/posix/UniqueFd.h"
@@ -15,12 +17,16 @@ namespace ostrel::hive {
 
 class HiveFile {
  public:
+  // A hive kept by hand is a few hundred bytes; a larger file than this is refused without being read.
+  static constexpr std::size_t kLargestHive = 1024 * 1024;
+
   HiveFile();
 
   const std::string& Path() const { return path_; }
-  // Reads the hive as it stands (an empty one when there is no file). Returns 0 or a registry error
-  // code; throws ERegistryException naming the file and line when the text cannot be read as a hive.
-  long Load(Document* document) const;
+  // Reads the hive as it stands (an empty one when there is no file). Throws ERegistryException naming the file
+  // when it is there but cannot be read, is no regular file, is too large, or (with the line) its text cannot be
+  // read as a hive; naming the link when a link on the way is another user's.
+  Document Load() const;
   // False when this user cannot write the file (or, without a file, its folder): read access only.
   bool Writable() const;
   // Read, edit and write back under the hive's lock. edit returns false when nothing needs writing.
@@ -40,21 +46,31 @@ class HiveFile {
   enum class Purpose { kRead, kRewrite };
 
  private:
-  // The file the hive's path leads to, through any symbolic links, and the folder that holds it.
+  // The file the hive's path leads to, through its symbolic links, and the folder that holds it. Throws
+  // ERegistryException naming a link that another user could have planted (it or its folder is not the running
+  // user's or root's), which is not followed.
   struct Target {
     std::string folder;
     std::string path;
   };
   Target Resolve() const;
-  // The bytes of the file at path, or nothing when there is no file. Returns 0 or a registry error
-  // code; throws ERegistryException when it is not a regular file.
-  long ReadText(const std::string& path, std::optional<std::string>* text) const;
+  // The bytes of the file at path, or nothing when there is no file. Throws ERegistryException naming the hive
+  // when it is there but cannot be read, is not a regular file or is larger than kLargestHive.
+  // *file is what fstat said of it before the read.
+  std::optional<std::string> ReadText(const std::string& path, struct stat* file) const;
   // ReadText, read again while the hive looks half saved by someone else; for a rewrite, throws when it stays
   // empty.
-  long ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text) const;
+  void ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text, struct stat* file) const;
+  // ReadSettled and Parse, or what the last of them found when the file is as it was then.
+  void ReadOrRecall(const std::string& path, Purpose purpose, std::optional<std::string>* text,
+                    Document* document) const;
+  // Throws as ReadText would for what is at path, without opening it.
+  void RefuseWhatIsNoHive(const std::string& path) const;
   Document Parse(const std::optional<std::string>& text) const;
   long Lock(const std::string& lockPath, const std::optional<Ownership>& owner, UniqueFd* lock) const;
   [[noreturn]] void NotARegularFile() const;
+  [[noreturn]] void CannotRead(int error) const;
+  [[noreturn]] void TooLarge() const;
   // Writes text to a temporary file and renames it over the target; *renamed says whether that
   // happened. Returns 0 or an errno value.
   int Replace(const Target& target, const std::optional<Ownership>& owner, const std::string& text,

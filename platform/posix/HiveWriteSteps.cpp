@@ -25,12 +25,25 @@ std::string TempFilePrefix(const std::string& target) {
   return target.substr(0, slash + 1) + "." + target.substr(slash + 1) + std::string(kTempFileMark);
 }
 
-// Read-only is enough for flock, and lets the hive's owner use a lock file that another user made readable.
-int WriteSteps::Lock(const std::string& lockPath, int* fd) {
-  *fd = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0600);
-  if (*fd < 0) return errno;
+// Read-only is enough for flock, and lets the hive's owner use a lock file that another user made readable. A lock
+// file that vanishes between the two opens is made again.
+int WriteSteps::OpenLock(const std::string& lockPath, int* fd, bool* created) {
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    *fd = open(lockPath.c_str(), kFlags | O_CREAT | O_EXCL, 0600);
+    *created = *fd >= 0;
+    if (*created) return 0;
+    if (errno != EEXIST) return errno;
+    *fd = open(lockPath.c_str(), kFlags);
+    if (*fd >= 0) return 0;
+    if (errno != ENOENT) return errno;
+  }
+  return ENOENT;
+}
+
+int WriteSteps::Lock(int fd) {
   const auto deadline = std::chrono::steady_clock::now() + kLockWait;
-  while (flock(*fd, LOCK_EX | LOCK_NB) != 0) {
+  while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
     if (errno != EWOULDBLOCK && errno != EINTR) return errno;
     if (std::chrono::steady_clock::now() >= deadline) return EWOULDBLOCK;
     std::this_thread::sleep_for(kLockPoll);

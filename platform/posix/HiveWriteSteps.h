@@ -26,9 +26,12 @@ inline constexpr std::chrono::milliseconds kLockWait{2000};
 class WriteSteps {
  public:
   virtual ~WriteSteps() = default;
-  // Opens (creating) the lock file and takes an exclusive lock on it; *fd holds it until closed. Another program
-  // holding the lock is waited for a short time only (kLockWait), then EWOULDBLOCK.
-  virtual int Lock(const std::string& lockPath, int* fd);
+  // Opens the lock file, making it when it is not there (*created says so), never through a symbolic link
+  // (ELOOP) and never waiting for a device or FIFO to open.
+  virtual int OpenLock(const std::string& lockPath, int* fd, bool* created);
+  // Takes an exclusive lock on the open lock file, held until it is closed. Another program holding the lock is
+  // waited for a short time only (kLockWait), then EWOULDBLOCK.
+  virtual int Lock(int fd);
   // A new, empty temporary file beside target with the given mode.
   virtual int CreateTemp(const std::string& target, mode_t mode, std::string* path, int* fd);
   virtual int Write(int fd, std::string_view data);

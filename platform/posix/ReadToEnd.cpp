@@ -21,34 +21,33 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
 
 }  // namespace
 
-int ReadToEnd(int fd, std::string* out) {
-  // Most day files fit the stack buffer: no size query, no buffer cleared in vain. Only a read of
-  // nothing is the end; a short one is not on every file system (FUSE, network file systems).
+int ReadToEnd(int fd, std::size_t limit, std::string* out) {
+  // Most files fit the stack buffer: no size query, no buffer cleared in vain. Only a read of nothing is the
+  // end; a short one is not on every file system (FUSE, network file systems).
   char first[kFirstRead];
+  const std::size_t firstWanted = std::min(sizeof first, limit);
   std::size_t firstGot = 0;
-  while (firstGot < sizeof first) {
-    const ssize_t got = ReadSome(fd, first + firstGot, sizeof first - firstGot);
-    if (got < 0) return errno;
-    if (got == 0) {
-      out->assign(first, firstGot);
-      return 0;
-    }
+  ssize_t got = 1;
+  while (firstGot < firstWanted && (got = ReadSome(fd, first + firstGot, firstWanted - firstGot)) > 0) {
     firstGot += static_cast<std::size_t>(got);
   }
+  if (got < 0) return errno;
   out->assign(first, firstGot);
+  if (got == 0) return 0;
 
+  // The size is only a hint: a file that lies about it (/proc, a device) still stops at limit.
   struct stat info;
   const std::size_t size = fstat(fd, &info) == 0 ? static_cast<std::size_t>(info.st_size) : 0;
   std::size_t length = out->size();
-  std::size_t capacity = std::max(size + 1, 2 * length);
+  std::size_t capacity = std::min(std::max(size + 1, 2 * length), limit);
   out->resize(capacity);
-  while (true) {
-    const ssize_t got = ReadSome(fd, out->data() + length, capacity - length);
+  while (length < capacity) {
+    got = ReadSome(fd, out->data() + length, capacity - length);
     if (got < 0) return errno;
     if (got == 0) break;
     length += static_cast<std::size_t>(got);
     if (length == capacity) {
-      capacity *= 2;
+      capacity = std::min(2 * capacity, limit);
       out->resize(capacity);
     }
   }

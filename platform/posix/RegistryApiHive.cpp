@@ -47,9 +47,7 @@ long Resolve(Key root, const std::string& subKey, std::string* path) {
 long LookUp(Key root, const std::string& subKey, const hive::HiveFile& file, std::string* path,
             std::optional<hive::NamedValues>* values) {
   if (const long error = Resolve(root, subKey, path)) return error;
-  hive::Document document;
-  if (const long error = file.Load(&document)) return error;
-  *values = document.KeyValues(*path);
+  *values = file.Load().KeyValues(*path);
   return kSuccess;
 }
 

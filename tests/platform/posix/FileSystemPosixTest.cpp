@@ -79,7 +79,7 @@ TEST(FileSystemPosixTest, ReadsGoOnPastShortReads) {
   };
   using Reader = int (*)(int fd, std::string* out);
   const Reader wholeText = [](int fd, std::string* out) { return ReadTextUpTo(fd, std::string::npos, out); };
-  const Reader wholeFile = ReadToEnd;
+  const Reader wholeFile = [](int fd, std::string* out) { return ReadToEnd(fd, std::string::npos, out); };
   for (const auto& [reader, c] : {std::pair{wholeFile, Case{3, 5}}, std::pair{wholeFile, Case{1024, 40}},
                                   std::pair{wholeText, Case{3, 5}}, std::pair{wholeText, Case{1024, 40}}}) {
     SCOPED_TRACE(c.packetSize);

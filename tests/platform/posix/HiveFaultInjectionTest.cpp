@@ -57,9 +57,9 @@ class FaultySteps : public hive::WriteSteps {
   FaultySteps(const FaultySteps&) = delete;
   FaultySteps& operator=(const FaultySteps&) = delete;
 
-  int Lock(const std::string& lockPath, int* fd) override {
+  int Lock(int fd) override {
     const Fault* fault = Hit(Step::kLock);
-    return fault != nullptr ? Fail(*fault) : WriteSteps::Lock(lockPath, fd);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::Lock(fd);
   }
   int CreateTemp(const std::string& target, mode_t mode, std::string* path, int* fd) override {
     const Fault* fault = Hit(Step::kCreateTemp);

@@ -9,6 +9,8 @@
 #include <ctime>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -45,6 +47,8 @@ class HiveFileTest : public testing::Test {
     std::filesystem::create_directories(Folder());
     test::WriteBytes(Hive(), text);
   }
+  // A hand-written hive last changed at modified, and appended to while a write reads it.
+  void TakenAtOnce(time_t modified) const;
   std::vector<std::string> FolderEntries() const {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(Folder())) {
@@ -185,14 +189,22 @@ INSTANTIATE_TEST_SUITE_P(HalfSaves, EditorSaveTest,
                                          HalfSave{"cutInAValue", 75}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A hive someone wrote by hand without a final line break, long ago, is no save still going on: it is taken as it
-// stands at once, not read again for a while (when a change to it would still be waited for).
-TEST_F(HiveFileTest, HiveLeftWithoutAFinalBreakLongAgoIsTakenAtOnce) {
+// A hive someone wrote by hand without a final line break, long ago or with a file time in the future (a clock set
+// wrong), is no save still going on: it is taken as it stands at once, not read again for a while (when a change to
+// it would still be waited for).
+TEST_F(HiveFileTest, HiveWithoutAFinalBreakNotChangedLatelyIsTakenAtOnce) {
+  for (const time_t hourFromNow : {-1, 1}) {
+    SCOPED_TRACE(hourFromNow);
+    TakenAtOnce(time(nullptr) + hourFromNow * 3600);
+  }
+}
+
+void HiveFileTest::TakenAtOnce(time_t modified) const {
   const std::string handWritten =
       "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n\"Datapath\"=\"/home/ann\"";
   PlantHive(handWritten);
-  const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, Hive().c_str(), anHourAgo, 0), 0);
+  const timespec times[2] = {{modified, 0}, {modified, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, Hive().c_str(), times, 0), 0);
   const UniqueFd editor(open(Hive().c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
   ASSERT_GE(editor.get(), 0);
   std::thread later([&] {
@@ -270,8 +282,8 @@ TEST_F(HiveFileTest, HivesLinkedIntoOneFolderWriteAtOnceWithoutHarm) {
   }
 }
 
-// sudo -E runs Ostrel as root on the user's config folder: what the write makes or replaces stays the user's,
-// a lock file left by an earlier root run is given back, and the user can go on writing afterwards.
+// sudo -E runs Ostrel as root on the user's config folder: what the write makes or replaces stays the user's, and the
+// user can go on writing afterwards. (A lock file the run did not make is not given away: HiveForeignFilesTest.)
 TEST_F(HiveFileTest, RootWriteLeavesTheSettingsToTheirOwner) {
   if (geteuid() != 0) GTEST_SKIP() << "needs root: only root writes another user's settings";
   constexpr uid_t kUser = 4321;
@@ -294,7 +306,6 @@ TEST_F(HiveFileTest, RootWriteLeavesTheSettingsToTheirOwner) {
   expectOwned(0600);
 
   ASSERT_EQ(chmod(Hive().c_str(), 0640), 0);
-  ASSERT_EQ(chown(lock.c_str(), 0, 0), 0);
   ASSERT_EQ(SetOne("Datapath", "/e\0"s), 0);
   expectOwned(0640);
 
@@ -305,6 +316,82 @@ TEST_F(HiveFileTest, RootWriteLeavesTheSettingsToTheirOwner) {
       },
       nullptr);
   EXPECT_EQ(status, 0);
+}
+
+// The bytes this process has read so far, by every read call.
+std::size_t BytesRead() {
+  std::ifstream io("/proc/self/io");
+  std::string field;
+  std::size_t value = 0;
+  while (io >> field >> value) {
+    if (field == "rchar:") return value;
+  }
+  return 0;
+}
+
+void MakeOld(const std::string& path) {
+  const timespec anHourAgo[2] = {{time(nullptr) - 3600, 0}, {time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), anHourAgo, 0), 0);
+}
+
+// Each settings operation makes several registry calls (create the key, open it, set a value), and reads the hive
+// once at most: as the program runs them, the start reads the settings and the close writes one value.
+TEST_F(HiveFileTest, EachSettingsOperationReadsTheHiveOnce) {
+  const std::string hive = "REGEDIT4\n\n; " + std::string(100000, 'x') +
+                           "\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n\"Datapath\"=\"/d\"\n";
+  PlantHive(hive);
+  MakeOld(Hive());
+  const auto timesRead = [&](const std::function<void()>& operation) {
+    const std::size_t before = BytesRead();
+    operation();
+    return static_cast<double>(BytesRead() - before) / static_cast<double>(hive.size());
+  };
+  const auto write = [](const std::string& name) {
+    return [name] {
+      TRegistry registry;
+      registry.CreateKey("\\" + kKey);
+      ASSERT_TRUE(registry.OpenKey("\\" + kKey));
+      registry.WriteString(name, "x");
+    };
+  };
+  EXPECT_LT(timesRead([] {
+              TRegistry registry;
+              ASSERT_TRUE(registry.OpenKey("\\" + kKey));
+              EXPECT_EQ(registry.ReadString("Datapath"), "/d");
+            }),
+            1.5);
+  EXPECT_LT(timesRead(write("Winstate")), 0.5);  // the hive is as the start read it
+  // The hive just written may change again within its file time's tick, so it is read again, once when it is old.
+  MakeOld(Hive());
+  EXPECT_LT(timesRead(write("Datapath")), 1.5);
+  regapi::Key key = 0;
+  ASSERT_EQ(regapi::OpenKey(regapi::kCurrentUser, kKey, regapi::kKeyRead, &key), 0);
+  std::uint32_t type = 0;
+  std::string data;
+  EXPECT_EQ(regapi::QueryValueData(key, "Winstate", &type, &data), 0);
+  EXPECT_EQ(regapi::QueryValueData(key, "Datapath", &type, &data), 0);
+  EXPECT_EQ(data, "x\0"s);
+  regapi::CloseKey(key);
+}
+
+// What another program changes between two operations is read again: in place in the same size, or replaced.
+TEST_F(HiveFileTest, AChangeBetweenOperationsIsReadAgain) {
+  PlantHive("REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n\"Datapath\"=\"/a\"\n");
+  MakeOld(Hive());
+  const auto read = [] {
+    TRegistry registry;
+    return registry.OpenKeyReadOnly("\\" + kKey) ? registry.ReadString("Datapath") : "(no key)";
+  };
+  ASSERT_EQ(read(), "/a");
+  test::WriteBytes(Hive(), "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n\"Datapath\"=\"/b\"\n");
+  EXPECT_EQ(read(), "/b");
+  MakeOld(Hive());
+  ASSERT_EQ(read(), "/b");
+  const std::string replaced = Folder() + "/replaced";
+  test::WriteBytes(replaced, "REGEDIT4\n\n[HKEY_CURRENT_USER\\Software\\Quillmoor\\Ostrel]\n\"Datapath\"=\"/c\"\n");
+  MakeOld(replaced);
+  std::filesystem::rename(replaced, Hive());
+  EXPECT_EQ(read(), "/c");
 }
 
 TEST_F(HiveFileTest, EveryValueTypeSurvivesARewriteByteForByte) {

@@ -1,0 +1,45 @@
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include <xcb/xcb.h>
+
+#include "controls/qt/Form.h"
+#include "tests/support/qt/ErrorRecorder.h"
+
+using ostrel::qt::TForm;
+
+// Runs on an X display only: another X client destroys the form's window.
+class WindowDestroyedTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Another X client destroying the window (xdotool windowclose) closes it as the window manager's close does: the
+  // close handler runs and the program ends.
+  void AWindowDestroyedByAnotherClientClosesTheForm() {
+    RecordingApplication app;
+    TForm form;
+    int recorded = -1;
+    form.OnClose = [&] { recorded = form.WindowState(); };
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+    QTimer hangGuard;  // only ends a hang; never fires when the close works
+    hangGuard.setSingleShot(true);
+    connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    hangGuard.start(10000);
+    const auto window = static_cast<xcb_window_t>(form.winId());
+    QTimer::singleShot(0, &form, [window] {
+      xcb_connection_t* other = xcb_connect(nullptr, nullptr);
+      xcb_destroy_window(other, window);
+      xcb_flush(other);
+      xcb_disconnect(other);
+    });
+    QCOMPARE(app.application.Run(), 0);
+    QVERIFY(!form.isVisible());
+    QCOMPARE(recorded, 0);
+  }
+};
+
+QTEST_MAIN(WindowDestroyedTest)
+#include "WindowDestroyedTest.moc"
