@@ -65,6 +65,7 @@ TForm1::TForm1() {
   Memo1 = new ostrel::TMemo(*this);
   Memo1->SetBounds(kPaneSize, 0, kPaneSize, kPaneSize);
   Memo1->SetAccessibleName("Appointments of the day");
+  Calendar1->DescribeSelectedDayBy(*Memo1);
   ListView1 = new ostrel::TListView(*this);
   ListView1->SetBounds(0, kPaneSize, 2 * kPaneSize, kPaneSize);
   ListView1->SetAccessibleName("Appointments of the month");

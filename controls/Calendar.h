@@ -7,6 +7,8 @@
 
 namespace ostrel {
 
+class TMemo;
+
 // The month calendar: a header row of the locale's day names, as short as the cells need, and six week rows from
 // Sunday. It holds today's local date from its creation on and offers no way to another month; the user moves the
 // selected day with the mouse (taken on release) and the arrow keys, Home, End, Page Up and Page Down.
@@ -25,6 +27,9 @@ class TCalendar : public TControl {
 
   // The name a screen reader gives the control.
   void SetAccessibleName(std::string_view name);
+
+  // The pane that shows the selected day's appointments: a screen reader says its text with the day.
+  void DescribeSelectedDayBy(const TMemo& pane);
 };
 
 }  // namespace ostrel

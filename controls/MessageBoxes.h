@@ -9,8 +9,8 @@ namespace ostrel {
 // language.
 void InformationBox(const std::string& caption, const std::string& text);
 
-// Modal confirmation box centred on the screen: caption "Confirm", the question icon, the text, "&Yes" (Enter)
-// and "&No" (Esc). True only when Yes was pressed.
+// Modal confirmation box centred on the screen: caption "Confirm", the question icon, the text, Yes (Enter) and No
+// (Esc), captioned by the platform in the user's language. True only when Yes was pressed.
 bool ConfirmationBox(const std::string& text);
 
 }  // namespace ostrel

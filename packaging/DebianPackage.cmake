@@ -38,7 +38,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${OSTREL_MAKER_WEBSITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The window needs Qt's X11 and Wayland plugins, which no library links, so dpkg-shlibdeps cannot find them.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
-# Qt's own translations give the standard buttons the user's language; without them they are in English.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# Qt's own translations give the standard buttons the user's language; without them they are in English. On GNOME
+# only Qt's GTK theme reads the desktop's font (and so a large one); without it Qt takes its own default font there.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-gtk-platformtheme")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

@@ -4,6 +4,7 @@
 #include "controls/ListView.h"
 #include "controls/Memo.h"
 #include "controls/qt/Calendar.h"
+#include "controls/qt/CalendarAccessible.h"
 #include "controls/qt/DesktopFont.h"
 #include "controls/qt/ListView.h"
 #include "controls/qt/Memo.h"
@@ -102,6 +103,9 @@ int TCalendar::Day() const { return qt::WidgetOf<qt::TCalendar>(*this).Day(); }
 int TCalendar::Month() const { return qt::WidgetOf<qt::TCalendar>(*this).Month(); }
 int TCalendar::Year() const { return qt::WidgetOf<qt::TCalendar>(*this).Year(); }
 void TCalendar::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TCalendar>(*this).SetAccessibleName(name); }
+void TCalendar::DescribeSelectedDayBy(const TMemo& pane) {
+  qt::DescribeSelectedDayBy(qt::WidgetOf<qt::TCalendar>(*this), qt::WidgetOf<qt::TMemo>(pane));
+}
 
 const std::size_t TMemo::kCapacity = qt::TMemo::kCapacity;
 

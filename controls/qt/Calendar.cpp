@@ -119,6 +119,7 @@ void TCalendar::keyPressEvent(QKeyEvent* event) {
 
 void TCalendar::focusInEvent(QFocusEvent* event) {
   update();
+  AnnounceFocusedDay(*this);
   QWidget::focusInEvent(event);
 }
 

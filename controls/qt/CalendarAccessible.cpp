@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QDate>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <map>
@@ -15,7 +16,8 @@ namespace {
 
 QDate DateOf(const TCalendar& calendar, int day) { return {calendar.Year(), calendar.Month(), day}; }
 
-// One day of the month. Children of the table are the days in order, so a day's index is the day less one.
+// One day of the month. Children of the table are the days in order, so a day's index is the day less one. The
+// selected day is described by the pane that shows its appointments, so a screen reader says them with the day.
 class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
   DayCell(TCalendar* calendar, int day) : calendar_(calendar), day_(day) {}
@@ -29,10 +31,7 @@ class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterfac
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-  QString text(QAccessible::Text t) const override {
-    if (t != QAccessible::Name) return {};
-    return QLocale::system().toString(DateOf(*calendar_, day_), QLocale::LongFormat);
-  }
+  QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
     const QRect cell = calendar_->CellRect(rowIndex() + 1, columnIndex());
@@ -66,10 +65,12 @@ class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterfac
   int day_;
 };
 
-// The calendar as a table of six week rows and seven weekday columns from Sunday.
+// The calendar: a panel whose days are laid out as a table of six week rows and seven weekday columns from Sunday.
+// Not a table by role: a screen reader reads a whole table row when the focus moves to another row, as it does
+// for the records of a list, and here a row is a week, not one record.
 class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit CalendarTable(TCalendar* calendar) : QAccessibleWidget(calendar, QAccessible::Table) {}
+  explicit CalendarTable(TCalendar* calendar) : QAccessibleWidget(calendar, QAccessible::Pane) {}
   ~CalendarTable() override {
     for (const auto& [day, id] : cells_) QAccessible::deleteAccessibleInterface(id);
   }
@@ -126,6 +127,9 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
+  void DescribeSelectedDayBy(const QPlainTextEdit& pane) { pane_ = &pane; }
+  QString SelectedDayDescription() const { return pane_ ? pane_->toPlainText() : QString(); }
+
  private:
   TCalendar& Calendar() const { return *static_cast<TCalendar*>(widget()); }
 
@@ -139,7 +143,17 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
   }
 
   mutable std::map<int, QAccessible::Id> cells_;
+  QPointer<const QPlainTextEdit> pane_;
 };
+
+QString DayCell::text(QAccessible::Text t) const {
+  switch (t) {
+    case QAccessible::Name: return QLocale::system().toString(DateOf(*calendar_, day_), QLocale::LongFormat);
+    case QAccessible::Description:
+      return isSelected() ? static_cast<const CalendarTable*>(table())->SelectedDayDescription() : QString();
+    default: return {};
+  }
+}
 
 QAccessibleInterface* CalendarTableFactory(const QString&, QObject* object) {
   auto* calendar = qobject_cast<TCalendar*>(object);
@@ -152,6 +166,19 @@ void Announce(TCalendar& calendar, QAccessible::Event type) {
   QAccessible::updateAccessibility(&event);
 }
 
+// Told once control returns to the event loop: after Qt has told that the calendar itself has the focus, so the
+// reader lands on the day, and after the change handler has filled the pane, so the day's description is its own.
+void AnnounceLater(TCalendar& calendar, bool selectionChanged) {
+  if (!QAccessible::isActive()) return;
+  QMetaObject::invokeMethod(
+      &calendar,
+      [&calendar, selectionChanged] {
+        if (calendar.hasFocus()) Announce(calendar, QAccessible::Focus);
+        if (selectionChanged) Announce(calendar, QAccessible::Selection);
+      },
+      Qt::QueuedConnection);
+}
+
 }  // namespace
 
 void InstallCalendarAccessibility() {
@@ -159,10 +186,14 @@ void InstallCalendarAccessibility() {
   (void)installed;
 }
 
-void AnnounceSelectedDay(TCalendar& calendar) {
-  if (!QAccessible::isActive()) return;
-  Announce(calendar, QAccessible::Selection);
-  if (calendar.hasFocus()) Announce(calendar, QAccessible::Focus);
+void AnnounceSelectedDay(TCalendar& calendar) { AnnounceLater(calendar, true); }
+
+void AnnounceFocusedDay(TCalendar& calendar) { AnnounceLater(calendar, false); }
+
+void DescribeSelectedDayBy(TCalendar& calendar, const QPlainTextEdit& pane) {
+  if (auto* table = dynamic_cast<CalendarTable*>(QAccessible::queryAccessibleInterface(&calendar))) {
+    table->DescribeSelectedDayBy(pane);
+  }
 }
 
 }  // namespace ostrel::qt

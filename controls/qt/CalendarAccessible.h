@@ -1,15 +1,24 @@
 #pragma once
 
+class QPlainTextEdit;
+
 namespace ostrel::qt {
 
 class TCalendar;
 
-// What a screen reader sees of the calendar: a table whose cells are the month's days, each named with its full
-// date in the user's locale; the blank cells are not there. Installed once, before the first calendar is shown.
+// What a screen reader sees of the calendar: a panel holding the month's days as table cells in week rows, each
+// named with its full date in the user's locale; the blank cells are not there. Installed once, before the first
+// calendar is shown.
 void InstallCalendarAccessibility();
 
 // Tells assistive technology that the calendar's selected day is now another: the new day's cell is selected,
 // and focused while the calendar has the keyboard focus.
 void AnnounceSelectedDay(TCalendar& calendar);
+
+// Tells assistive technology that the selected day has the focus, as the calendar gets the keyboard focus.
+void AnnounceFocusedDay(TCalendar& calendar);
+
+// The pane whose text describes the selected day to a screen reader: the day's appointments.
+void DescribeSelectedDayBy(TCalendar& calendar, const QPlainTextEdit& pane);
 
 }  // namespace ostrel::qt

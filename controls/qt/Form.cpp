@@ -1,5 +1,6 @@
 #include "controls/qt/Form.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -31,7 +32,12 @@ int TForm::WindowState() const {
   return state_.WindowState(windowState().testFlag(Qt::WindowMinimized), windowState().testFlag(Qt::WindowMaximized));
 }
 
-void TForm::SetCaption(std::string_view bytes) { setWindowTitle(DecodeText(bytes)); }
+void TForm::SetCaption(std::string_view bytes) {
+  setWindowTitle(DecodeText(bytes));
+  // Qt tells a screen reader nothing of a new title, so one already running would keep the old one.
+  QAccessibleEvent nameChange(this, QAccessible::NameChanged);
+  QAccessible::updateAccessibility(&nameChange);
+}
 
 QAction* TForm::AddMenuBarItem(const QString& caption, std::function<void()> onClick) {
   QAction* item = menuBar()->addAction(caption);

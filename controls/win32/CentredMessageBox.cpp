@@ -23,9 +23,8 @@ LRESULT CALLBACK BoxProc(HWND box, UINT message, WPARAM wParam, LPARAM lParam, U
   const auto& look = *reinterpret_cast<const MessageBoxLook*>(data);
   switch (message) {
     case WM_INITDIALOG: {
-      // The box places itself while it initialises; the texts and the centring come after that.
+      // The box places itself while it initialises; the default and the centring come after that.
       const LRESULT result = DefSubclassProc(box, message, wParam, lParam);
-      for (const ButtonText& button : look.buttons) SetDlgItemTextA(box, button.id, button.text);
       SendMessageA(box, DM_SETDEFID, static_cast<WPARAM>(look.defaultAnswer), 0);
       CentreOnScreen(box);
       return result;

@@ -3,22 +3,16 @@
 #include <windows.h>
 
 #include <string>
-#include <vector>
 
 namespace ostrel::win32 {
 
-struct ButtonText {
-  int id;
-  const char* text;
-};
-
-// What the system's message box is made to look and answer like, whatever its language and its own habits.
+// What the system's message box is made to look and answer like, whatever its own habits. Its buttons keep the
+// system's captions, in the user's language.
 struct MessageBoxLook {
   const char* caption;
-  UINT type;                        // MB_ buttons and icon
-  std::vector<ButtonText> buttons;  // the text each button shows
-  int defaultAnswer;                // what Enter answers
-  int escapeAnswer;                 // what Esc answers: MessageBox ignores Esc without a Cancel button
+  UINT type;          // MB_ buttons and icon
+  int defaultAnswer;  // what Enter answers
+  int escapeAnswer;   // what Esc answers: MessageBox ignores Esc without a Cancel button
 };
 
 // Shows the text (bytes of the ANSI code page) in a modal message box owned by the active window, centred on the

@@ -4,8 +4,7 @@
 namespace ostrel {
 
 bool ConfirmationBox(const std::string& text) {
-  static const win32::MessageBoxLook kConfirm{
-      "Confirm", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1, {{IDYES, "&Yes"}, {IDNO, "&No"}}, IDYES, IDNO};
+  static const win32::MessageBoxLook kConfirm{"Confirm", MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON1, IDYES, IDNO};
   return win32::ShowMessageBox(text, kConfirm) == IDYES;
 }
 

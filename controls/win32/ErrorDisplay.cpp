@@ -7,7 +7,7 @@ namespace {
 class MessageBoxErrorDisplay : public ErrorDisplay {
  public:
   void ShowError(const std::string& caption, const std::string& text) override {
-    const win32::MessageBoxLook look{caption.c_str(), MB_OK | MB_ICONERROR, {{IDOK, "OK"}}, IDOK, IDOK};
+    const win32::MessageBoxLook look{caption.c_str(), MB_OK | MB_ICONERROR, IDOK, IDOK};
     win32::ShowMessageBox(text, look);
   }
 };

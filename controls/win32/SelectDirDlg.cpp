@@ -19,6 +19,7 @@
 #include "controls/win32/ScreenCentring.h"
 #include "controls/win32/SelectDirDlgIds.h"
 #include "controls/win32/StartFolder.h"
+#include "controls/win32/SystemButtonCaptions.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
 
@@ -230,6 +231,8 @@ void FolderDialog::CreateControls() {
         window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
+  SetDlgItemTextW(window_, IDOK, SystemOkCancelCaptions().ok.c_str());
+  SetDlgItemTextW(window_, IDCANCEL, SystemOkCancelCaptions().cancel.c_str());
   SendMessageA(window_, DM_SETDEFID, IDOK, 0);
 }
 

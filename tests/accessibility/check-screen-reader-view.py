@@ -12,24 +12,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-# Full dates as Qt writes them in the locale's long format.
-MONTHS = {
-    "en": calendar.month_name[1:],
-    "de": ["Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober",
-           "November", "Dezember"],
-}
-WEEKDAYS = {  # from Monday
-    "en": ["Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"],
-    "de": ["Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"],
-}
-
-
-def full_date(language, date):
-    weekday, month = WEEKDAYS[language][date.weekday()], MONTHS[language][date.month - 1]
-    if language == "de":
-        return f"{weekday}, {date.day}. {month} {date.year}"
-    return f"{weekday}, {month} {date.day}, {date.year}"
-
+from full_dates import full_date, grid_cell
 
 failures = []
 
@@ -62,12 +45,6 @@ def named(root, role, name):
     return [node for node in descendants(root) if node.getRole() == role and node.name == name]
 
 
-def grid_cell(first, day):
-    """Week row and column of a day in a grid of weeks from Sunday."""
-    offset = (first.weekday() + 1) % 7
-    return (offset + day - 1) // 7, (offset + day - 1) % 7
-
-
 def arrow_move(today):
     """An arrow key that moves the selection to another day, and that day."""
     first = today.replace(day=1)
@@ -91,8 +68,9 @@ def main():
     if application is None:
         return 1
 
-    calendars = named(application, pyatspi.ROLE_TABLE, "Calendar")
-    check(len(calendars) == 1, "one table named Calendar")
+    # A panel, not a table: a screen reader reads a table's whole row on a move to another row, and a row is a week.
+    calendars = named(application, pyatspi.ROLE_PANEL, "Calendar")
+    check(len(calendars) == 1, "one panel named Calendar")
     check(len(named(application, pyatspi.ROLE_TEXT, "Appointments of the day")) == 1,
           "one text named 'Appointments of the day'")
     check(len(named(application, pyatspi.ROLE_TABLE, "Appointments of the month")) == 1,
@@ -130,20 +108,28 @@ def main():
     heard = []
 
     def on_event(event):
-        if event.detail1 == 1 and event.source is not None:
-            heard.append((event.type, event.source.name))
+        if event.source is None:
+            return
+        if event.type.startswith("object:property-change:accessible-name"):
+            heard.append((event.type, event.source.getRole(), event.source.name))
+        elif event.detail1 == 1:
+            heard.append((event.type, event.source.getRole(), event.source.name))
 
     def press():
         subprocess.run(["xdotool", "key", key], check=True, timeout=10)
         return False
 
-    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:state-changed:selected")
+    pyatspi.Registry.registerEventListener(on_event, "object:state-changed:focused", "object:state-changed:selected",
+                                           "object:property-change:accessible-name")
     GLib.timeout_add(500, press)
     GLib.timeout_add(5000, pyatspi.Registry.stop)
     pyatspi.Registry.start()
     wanted = full_date(language, moved_to)
-    check(any(name == wanted and "focused" in kind for kind, name in heard),
+    check(any(name == wanted and "focused" in kind for kind, _, name in heard),
           f"{key} announces the newly focused day {wanted}: heard {heard}")
+    caption = f"Ostrel {moved_to.day}-{moved_to.month}-{moved_to.year}"
+    check(any(role == pyatspi.ROLE_FRAME and name == caption and "accessible-name" in kind for kind, role, name in heard),
+          f"the window tells its new name {caption}")
     state = grid.getChildAtIndex(moved_to.day - 1).getState()
     check(state.contains(pyatspi.STATE_SELECTED) and state.contains(pyatspi.STATE_FOCUSED),
           "the new day is selected and focused")

@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 
 #include "controls/MessageBoxes.h"
 #include "tests/support/win32/ModalAnswerer.h"
+#include "tests/support/win32/StandardCaptions.h"
 
 namespace ostrel {
 namespace {
@@ -28,16 +30,24 @@ bool ShowsQuestionIcon(HWND box) {
   return false;
 }
 
+// The German run is German indeed, so that its captions are checked against the German ones.
+TEST(StandardCaptions, ComeInTheLanguageTheRunAsksFor) {
+  const char* language = std::getenv("OSTREL_TEST_LANGUAGE");
+  const bool german = language != nullptr && std::string(language) == "de";
+  EXPECT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN, german);
+}
+
 TEST(ConfirmationBox, ShowsTheQuestionCentredWithYesAsDefaultAndNo) {
-  ModalAnswerer answerer({[](HWND box) {
+  const test::StandardCaptions captions = test::ExpectedStandardCaptions();
+  ModalAnswerer answerer({[&](HWND box) {
     EXPECT_EQ(test::TextOf(box), "Confirm");
     EXPECT_NE(test::ChildWithText(box, kQuestion), nullptr);
     EXPECT_TRUE(ShowsQuestionIcon(box));
-    EXPECT_NE(test::ChildWithText(box, "&Yes"), nullptr);
-    EXPECT_NE(test::ChildWithText(box, "&No"), nullptr);
+    EXPECT_EQ(test::TextOf(test::ChildWithId(box, IDYES)), captions.yes);
+    EXPECT_EQ(test::TextOf(test::ChildWithId(box, IDNO)), captions.no);
     EXPECT_EQ(LOWORD(SendMessageA(box, DM_GETDEFID, 0, 0)), IDYES);
     EXPECT_TRUE(test::IsCentredOnScreen(box));
-    test::Click(test::ChildWithText(box, "&No"));
+    test::Click(test::ChildWithId(box, IDNO));
   }});
 
   EXPECT_FALSE(ConfirmationBox(kQuestion));

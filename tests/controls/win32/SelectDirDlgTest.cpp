@@ -15,6 +15,7 @@
 #include "tests/support/ErrorText.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/win32/ModalAnswerer.h"
+#include "tests/support/win32/StandardCaptions.h"
 
 namespace ostrel {
 namespace {
@@ -135,8 +136,8 @@ TEST_F(SelectDirDlgTest, HasItsFixedLayoutAndTexts) {
     EXPECT_EQ(test::ComboTexts(ChildWithId(dialog, kDriveCombo)), DriveLetters());
     EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDriveCombo)), Drive());
 
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDOK)), "OK");
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDCANCEL)), "Cancel");
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDOK)), test::ExpectedStandardCaptions().ok);
+    EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDCANCEL)), test::ExpectedStandardCaptions().cancel);
     EXPECT_EQ(LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)), IDOK);
     RECT ok{};
     RECT cancel{};
