@@ -1,6 +1,10 @@
 #include "controls/PaneCapacity.h"
 
+#include <algorithm>
+
+#include "controls/CombiningMarks.h"
 #include "controls/Memo.h"
+#include "controls/TextDecoding.h"
 
 namespace ostrel {
 namespace {
@@ -8,6 +12,26 @@ namespace {
 std::string_view UpToFirstNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+
+// The code point that starts at bytes[i] of valid UTF-8; i moves past it.
+char32_t NextCodePoint(std::string_view bytes, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(bytes[i++]);
+  const int following = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  char32_t code = following == 0 ? lead : lead & (0x3F >> following);
+  for (int k = 0; k < following; ++k) code = (code << 6) | (static_cast<unsigned char>(bytes[i++]) & 0x3F);
+  return code;
+}
+
+std::size_t MarksInARow(std::string_view bytes) {
+  if (!IsValidUtf8(bytes)) return 0;
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < bytes.size();) {
+    run = IsCombiningMark(NextCodePoint(bytes, i)) ? run + 1 : 0;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
 
 }  // namespace
 
@@ -31,6 +55,7 @@ PaneTextSize SizeOfPaneText(std::string_view bytes) {
   }
   if (!bytes.empty() && !IsBreak(bytes.back())) ++size.lines;
   size.wrapWork += lineLength * lineLength;
+  size.marksInARow = MarksInARow(bytes);
   return size;
 }
 
@@ -39,7 +64,9 @@ std::string_view PaneCapacity::Take(std::string_view bytes) const {
   // Every byte counts at least once: a text of megabytes is refused before it is walked.
   if (bytes.size() > crLfBytes) throw EMemoCapacityError();
   const PaneTextSize size = SizeOfPaneText(bytes);
-  if (size.crLfBytes > crLfBytes || size.lines > lines || size.wrapWork > wrapWork) throw EMemoCapacityError();
+  if (size.crLfBytes > crLfBytes || size.lines > lines || size.wrapWork > wrapWork || size.marksInARow > marksInARow) {
+    throw EMemoCapacityError();
+  }
   return bytes;
 }
 

@@ -41,6 +41,15 @@ std::string Lines(std::string_view piece, std::size_t length, std::size_t size) 
   return Repeated(Repeated(piece, length - 2) + "\r\n", size);
 }
 
+// Whole `unit`s up to `size` bytes, so that no character is cut.
+std::string Whole(std::string_view unit, std::size_t size) {
+  std::string text;
+  while (text.size() + unit.size() <= size) text += unit;
+  return text;
+}
+
+constexpr std::string_view kAcute = "\xcc\x81";  // U+0301, a combining mark
+
 struct Shape {
   const char* name;
   std::function<std::string(std::size_t)> make;
@@ -55,6 +64,25 @@ const std::vector<Shape>& Shapes() {
       {"paragraphs of 2 KiB",
        [](std::size_t size) { return Lines("lunch with Ann at the corner cafe ", 2 * kKiB, size); }},
       {"words of 1 KiB, a line each", [](std::size_t size) { return Lines("x", kKiB, size); }},
+      {"a letter and its marks", [](std::size_t size) { return "a" + Whole(kAcute, size - 1); }},
+      {"letters, 8 marks each", [](std::size_t size) { return Whole("a" + Whole(kAcute, 16), size); }},
+      {"lines of a letter and its marks",
+       [](std::size_t size) { return Whole("a" + Whole(kAcute, 572) + "\r\n", size); }},
+      {"bidi overrides",
+       [](std::size_t size) {
+         return Whole(
+             "\xe2\x80\xae"
+             "ab\xe2\x80\xac\xe2\x80\xad",
+             size);
+       }},
+      {"Arabic words", [](std::size_t size) { return Whole("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 ", size); }},
+      {"Thai, no spaces",
+       [](std::size_t size) { return Whole("\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\x94\xe0\xb8\xb5", size); }},
+      {"scripts alternating",
+       [](std::size_t size) {
+         return Whole("a\xd0\xb1\xce\xb1\xd7\x90\xd8\xa7\xe0\xb8\x81\xe0\xa4\x95\xe4\xb8\xad\xe1\x84\x80", size);
+       }},
+      {"emoji ZWJ chain", [](std::size_t size) { return Whole("\xf0\x9f\x91\xa9\xe2\x80\x8d", size); }},
   };
   return shapes;
 }
