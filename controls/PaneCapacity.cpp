@@ -22,15 +22,22 @@ char32_t NextCodePoint(std::string_view bytes, std::size_t& i) {
   return code;
 }
 
-std::size_t MarksInARow(std::string_view bytes) {
-  if (!IsValidUtf8(bytes)) return 0;
-  std::size_t longest = 0;
+// The marks, embeddings, overrides and isolates that set the direction of the text around them.
+bool IsBidiControl(char32_t code) {
+  return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
+// The counts that only text decoded as UTF-8 can have: Windows-1252 has no marks and no direction controls.
+void CountLayoutCost(std::string_view bytes, PaneTextSize& size) {
+  if (!IsValidUtf8(bytes)) return;
   std::size_t run = 0;
   for (std::size_t i = 0; i < bytes.size();) {
-    run = IsCombiningMark(NextCodePoint(bytes, i)) ? run + 1 : 0;
-    longest = std::max(longest, run);
+    const char32_t code = NextCodePoint(bytes, i);
+    run = IsCombiningMark(code) ? run + 1 : 0;
+    size.marksInARow = std::max(size.marksInARow, run);
+    if (IsBidiControl(code)) ++size.bidiControls;
   }
-  return longest;
 }
 
 }  // namespace
@@ -55,7 +62,7 @@ PaneTextSize SizeOfPaneText(std::string_view bytes) {
   }
   if (!bytes.empty() && !IsBreak(bytes.back())) ++size.lines;
   size.wrapWork += lineLength * lineLength;
-  size.marksInARow = MarksInARow(bytes);
+  CountLayoutCost(bytes, size);
   return size;
 }
 
@@ -64,7 +71,8 @@ std::string_view PaneCapacity::Take(std::string_view bytes) const {
   // Every byte counts at least once: a text of megabytes is refused before it is walked.
   if (bytes.size() > crLfBytes) throw EMemoCapacityError();
   const PaneTextSize size = SizeOfPaneText(bytes);
-  if (size.crLfBytes > crLfBytes || size.lines > lines || size.wrapWork > wrapWork || size.marksInARow > marksInARow) {
+  if (size.crLfBytes > crLfBytes || size.lines > lines || size.wrapWork > wrapWork || size.marksInARow > marksInARow ||
+      size.bidiControls > bidiControls) {
     throw EMemoCapacityError();
   }
   return bytes;

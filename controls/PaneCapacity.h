@@ -16,6 +16,8 @@ struct PaneTextSize {
   std::uint64_t wrapWork = 0;
   // The most combining marks in a row (in UTF-8; Windows-1252 has none): a layout stacks them on one letter.
   std::size_t marksInARow = 0;
+  // Direction controls (LRM, RLM, ALM, embeddings, overrides, isolates): each starts a run the layout shapes alone.
+  std::size_t bidiControls = 0;
 };
 
 // Text layout stacks a run of combining marks on the letter before it in time that grows faster than the run: on
@@ -23,6 +25,11 @@ struct PaneTextSize {
 // accents each shows as fast as a plain paragraph. Thirty is also the most that Unicode's stream-safe text allows
 // in a row; no script's writing comes near it.
 inline constexpr std::size_t kMostMarksInARow = 30;
+
+// Direction controls cost the layout a run each, isolates the most: 240 KB of text alternating isolates took Qt
+// 0.23-0.35 s of processor time, as much as 240 KB of single letters alternating ten scripts and three times a
+// plain paragraph. Text that needs a control at all needs a few per line; a thousand is far above any diary day.
+inline constexpr std::size_t kMostBidiControls = 1000;
 
 // The size of the text up to its first NUL.
 PaneTextSize SizeOfPaneText(std::string_view bytes);
@@ -33,6 +40,7 @@ struct PaneCapacity {
   std::size_t lines;
   std::uint64_t wrapWork = std::numeric_limits<std::uint64_t>::max();
   std::size_t marksInARow = kMostMarksInARow;
+  std::size_t bidiControls = kMostBidiControls;
 
   // The bytes the pane shows, those before the first NUL; raises EMemoCapacityError when they exceed a limit.
   std::string_view Take(std::string_view bytes) const;

@@ -92,6 +92,7 @@ const std::vector<Kind>& Kinds() {
       {"a + 60k U+0301", [](const fs::path& p) { Write(p, StackedMarks(60000)); }},
       {"a + 120k U+0301", [](const fs::path& p) { Write(p, StackedMarks(120000)); }},
       {"letters, 8 marks each", [](const fs::path& p) { Write(p, Filled("a" + Repeated("\xcc\x81", 8), kText)); }},
+      {"letters, 30 marks each", [](const fs::path& p) { Write(p, Filled("a" + Repeated("\xcc\x81", 30), kText)); }},
       {"letters, 100 marks each", [](const fs::path& p) { Write(p, Filled("a" + Repeated("\xcc\x81", 100), kText)); }},
       {"marks on spaces", [](const fs::path& p) { Write(p, Filled(" \xcc\x81", kText)); }},
       {"bidi overrides",
@@ -106,6 +107,13 @@ const std::vector<Kind>& Kinds() {
                          "a\xe2\x81\xa9\xe2\x81\xa6"
                          "b\xe2\x81\xa9",
                          kText));
+       }},
+      {"1,000 isolates in words",
+       [](const fs::path& p) {
+         Write(p, Repeated("\xe2\x81\xa7"
+                           "ann\xe2\x81\xa9 ",
+                           500) +
+                      Filled("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d ann ", kText - 5000));
        }},
       {"bidi embeddings 60 deep",
        [](const fs::path& p) {

@@ -148,6 +148,7 @@ TEST_P(PaneTextSizeTest, CountsEveryBreakAsCrLfAndStopsAtTheFirstNul) {
   EXPECT_EQ(size.lines, GetParam().size.lines);
   EXPECT_EQ(size.wrapWork, GetParam().size.wrapWork);
   EXPECT_EQ(size.marksInARow, GetParam().size.marksInARow);
+  EXPECT_EQ(size.bidiControls, GetParam().size.bidiControls);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -167,7 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
         PaneSizeCase{"marks_in_a_row", "a\xcc\x81\xcc\x81 b\xe0\xb8\xb1\xe0\xa5\x8d\xf0\x9d\x85\xa7", {17, 1, 289, 3}},
         PaneSizeCase{"a_break_ends_the_run", "a\xcc\x81\xcc\x81\n\xcc\x81", {9, 2, 29, 2}},
         PaneSizeCase{"marks_after_a_nul_do_not_count", std::string("a\xcc\x81\0\xcc\x81\xcc\x81", 7), {3, 1, 9, 1}},
-        PaneSizeCase{"windows_1252_has_no_marks", "a\xcc\x81\xcc\x81\xff", {6, 1, 36, 0}}),
+        PaneSizeCase{"windows_1252_has_no_marks", "a\xcc\x81\xcc\x81\xff", {6, 1, 36, 0}},
+        // ALM, LRM, RLM, LRE, RLO, LRI, PDI; then U+2029 and U+2065, which are not
+        PaneSizeCase{"bidi_controls",
+                     "\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xae\xe2\x81\xa6\xe2\x81\xa9"
+                     "\xe2\x80\xa9\xe2\x81\xa5",
+                     {26, 1, 676, 0, 7}},
+        PaneSizeCase{"windows_1252_has_no_bidi_controls", "\xe2\x80\x8f\xff", {4, 1, 16, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TakeCase {
@@ -203,32 +210,44 @@ std::string Repeated(const std::string& piece, std::size_t count) {
   return text;
 }
 
+// A letter between a right-to-left isolate (U+2067) and its end (U+2069): two direction controls.
+const std::string kIsolatedLetter =
+    "\xe2\x81\xa7"
+    "a\xe2\x81\xa9";
+
 // A letter and `marks` combining acute accents (U+0301).
 std::string LetterWithMarks(std::size_t marks) { return "a" + Repeated("\xcc\x81", marks); }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PaneCapacityTest,
-    ::testing::Values(TakeCase{"bytes_at_the_limit", "abcdef\r\n", {8, kAny}, true},
-                      TakeCase{"bytes_over_the_limit", "abcdefghi", {8, kAny}, false},
-                      TakeCase{"lf_counted_as_crlf_over", "abcdef\n\n", {8, kAny}, false},
-                      TakeCase{"cr_counted_as_crlf_at", "abcd\r\r", {8, kAny}, true},
-                      TakeCase{"cr_counted_as_crlf_over", "abcde\r\r", {8, kAny}, false},
-                      TakeCase{"bytes_after_a_nul_do_not_count", std::string("abcdefgh\0ijk", 12), {8, kAny}, true},
-                      TakeCase{"lines_at_the_limit", "a\nb\n", {100, 2}, true},
-                      TakeCase{"lines_over_the_limit", "a\nb\nc", {100, 2}, false},
-                      TakeCase{"blank_lines_over_the_limit", "\r\n\r\n\r\n", {100, 2}, false},
-                      TakeCase{"wrap_work_at_the_limit", "abc\nabcd", {100, kAny, 25}, true},
-                      TakeCase{"one_line_at_the_wrap_limit", "abcde", {100, kAny, 25}, true},
-                      TakeCase{"one_line_over_the_wrap_limit", "abcdef", {100, kAny, 25}, false},
-                      TakeCase{"short_lines_over_the_wrap_limit", "abc\nabc\nabc", {100, kAny, 25}, false},
-                      TakeCase{"marks_in_a_row_at_the_limit", LetterWithMarks(kMostMarksInARow), {1000, kAny}, true},
-                      TakeCase{
-                          "marks_in_a_row_over_the_limit", LetterWithMarks(kMostMarksInARow + 1), {1000, kAny}, false},
-                      TakeCase{"many_letters_with_marks_at_the_limit",
-                               Repeated(LetterWithMarks(kMostMarksInARow) + " ", 4000),
-                               {kAny, kAny},
-                               true},
-                      TakeCase{"one_letter_with_120k_marks", LetterWithMarks(120000), {256 * 1024, kAny}, false}),
+    ::testing::Values(
+        TakeCase{"bytes_at_the_limit", "abcdef\r\n", {8, kAny}, true},
+        TakeCase{"bytes_over_the_limit", "abcdefghi", {8, kAny}, false},
+        TakeCase{"lf_counted_as_crlf_over", "abcdef\n\n", {8, kAny}, false},
+        TakeCase{"cr_counted_as_crlf_at", "abcd\r\r", {8, kAny}, true},
+        TakeCase{"cr_counted_as_crlf_over", "abcde\r\r", {8, kAny}, false},
+        TakeCase{"bytes_after_a_nul_do_not_count", std::string("abcdefgh\0ijk", 12), {8, kAny}, true},
+        TakeCase{"lines_at_the_limit", "a\nb\n", {100, 2}, true},
+        TakeCase{"lines_over_the_limit", "a\nb\nc", {100, 2}, false},
+        TakeCase{"blank_lines_over_the_limit", "\r\n\r\n\r\n", {100, 2}, false},
+        TakeCase{"wrap_work_at_the_limit", "abc\nabcd", {100, kAny, 25}, true},
+        TakeCase{"one_line_at_the_wrap_limit", "abcde", {100, kAny, 25}, true},
+        TakeCase{"one_line_over_the_wrap_limit", "abcdef", {100, kAny, 25}, false},
+        TakeCase{"short_lines_over_the_wrap_limit", "abc\nabc\nabc", {100, kAny, 25}, false},
+        TakeCase{"marks_in_a_row_at_the_limit", LetterWithMarks(kMostMarksInARow), {1000, kAny}, true},
+        TakeCase{"marks_in_a_row_over_the_limit", LetterWithMarks(kMostMarksInARow + 1), {1000, kAny}, false},
+        TakeCase{"many_letters_with_marks_at_the_limit",
+                 Repeated(LetterWithMarks(kMostMarksInARow) + " ", 4000),
+                 {kAny, kAny},
+                 true},
+        TakeCase{"one_letter_with_120k_marks", LetterWithMarks(120000), {256 * 1024, kAny}, false},
+        TakeCase{
+            "bidi_controls_at_the_limit", Repeated(kIsolatedLetter, kMostBidiControls / 2), {256 * 1024, kAny}, true},
+        TakeCase{"bidi_controls_over_the_limit",
+                 Repeated(kIsolatedLetter, kMostBidiControls / 2) + "\xe2\x80\x8f",
+                 {256 * 1024, kAny},
+                 false},
+        TakeCase{"240_kb_of_isolates", Repeated(kIsolatedLetter, 30000), {256 * 1024, kAny}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CombiningMarksTest, TheMarkCategoriesAndTheirEdges) {
