@@ -28,15 +28,30 @@ bool IsBidiControl(char32_t code) {
          (code >= 0x2066 && code <= 0x2069);
 }
 
+bool EndsAWord(char32_t code) { return code == ' ' || code == '\t' || code == '\r' || code == '\n'; }
+
 // The counts that only text decoded as UTF-8 can have: Windows-1252 has no marks and no direction controls.
 void CountLayoutCost(std::string_view bytes, PaneTextSize& size) {
   if (!IsValidUtf8(bytes)) return;
   std::size_t run = 0;
+  std::size_t wordStart = 0;
+  bool wordMarked = false;
   for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t start = i;
     const char32_t code = NextCodePoint(bytes, i);
-    run = IsCombiningMark(code) ? run + 1 : 0;
+    const bool mark = IsCombiningMark(code);
+    run = mark ? run + 1 : 0;
     size.marksInARow = std::max(size.marksInARow, run);
     if (IsBidiControl(code)) ++size.bidiControls;
+    wordMarked = wordMarked || mark;
+    const bool wordEnds = EndsAWord(code) || i == bytes.size();
+    if (wordEnds && wordMarked) {
+      size.longestMarkedWord = std::max(size.longestMarkedWord, (EndsAWord(code) ? start : i) - wordStart);
+    }
+    if (wordEnds) {
+      wordStart = i;
+      wordMarked = false;
+    }
   }
 }
 
@@ -72,7 +87,7 @@ std::string_view PaneCapacity::Take(std::string_view bytes) const {
   if (bytes.size() > crLfBytes) throw EMemoCapacityError();
   const PaneTextSize size = SizeOfPaneText(bytes);
   if (size.crLfBytes > crLfBytes || size.lines > lines || size.wrapWork > wrapWork || size.marksInARow > marksInARow ||
-      size.bidiControls > bidiControls) {
+      size.bidiControls > bidiControls || size.longestMarkedWord > markedWordBytes) {
     throw EMemoCapacityError();
   }
   return bytes;

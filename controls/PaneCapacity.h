@@ -18,6 +18,8 @@ struct PaneTextSize {
   std::size_t marksInARow = 0;
   // Direction controls (LRM, RLM, ALM, embeddings, overrides, isolates): each starts a run the layout shapes alone.
   std::size_t bidiControls = 0;
+  // The bytes of the longest word (up to a space, a tab or a line break) that holds a combining mark.
+  std::size_t longestMarkedWord = 0;
 };
 
 // Text layout stacks a run of combining marks on the letter before it in time that grows faster than the run: on
@@ -41,6 +43,7 @@ struct PaneCapacity {
   std::uint64_t wrapWork = std::numeric_limits<std::uint64_t>::max();
   std::size_t marksInARow = kMostMarksInARow;
   std::size_t bidiControls = kMostBidiControls;
+  std::size_t markedWordBytes = std::numeric_limits<std::size_t>::max();
 
   // The bytes the pane shows, those before the first NUL; raises EMemoCapacityError when they exceed a limit.
   std::string_view Take(std::string_view bytes) const;

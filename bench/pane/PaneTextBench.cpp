@@ -4,8 +4,9 @@
 // texts straight into the edit, past the pane's rule, to show where the time stops growing in step with the size.
 // Every figure is also a ratio to the floor, 1 KiB of short lines set the same way in the same run.
 //
-//   pane_text_bench [ROUNDS] [CUTOFF_SECONDS]   the median of ROUNDS (5) per case; a shape's sizes in the second
-//                                               table stop after the first that takes over CUTOFF_SECONDS (3)
+//   pane_text_bench [ROUNDS] [CUTOFF_SECONDS] [NAME]   the median of ROUNDS (5) per case; a shape's sizes in the
+//                                                      last table stop after the first that takes over
+//                                                      CUTOFF_SECONDS (3); NAME picks the shapes whose name holds it
 
 #include <windows.h>
 
@@ -48,7 +49,12 @@ std::string Whole(std::string_view unit, std::size_t size) {
   return text;
 }
 
-constexpr std::string_view kAcute = "\xcc\x81";  // U+0301, a combining mark
+// A letter and `marks` combining acute accents (U+0301).
+std::string Marked(std::size_t marks) {
+  std::string text = "a";
+  for (std::size_t i = 0; i < marks; ++i) text += "\xcc\x81";
+  return text;
+}
 
 struct Shape {
   const char* name;
@@ -64,10 +70,25 @@ const std::vector<Shape>& Shapes() {
       {"paragraphs of 2 KiB",
        [](std::size_t size) { return Lines("lunch with Ann at the corner cafe ", 2 * kKiB, size); }},
       {"words of 1 KiB, a line each", [](std::size_t size) { return Lines("x", kKiB, size); }},
-      {"a letter and its marks", [](std::size_t size) { return "a" + Whole(kAcute, size - 1); }},
-      {"letters, 8 marks each", [](std::size_t size) { return Whole("a" + Whole(kAcute, 16), size); }},
-      {"lines of a letter and its marks",
-       [](std::size_t size) { return Whole("a" + Whole(kAcute, 572) + "\r\n", size); }},
+      {"a letter and its marks", [](std::size_t size) { return Marked((size - 1) / 2); }},
+      {"letters, 1 mark each", [](std::size_t size) { return Whole(Marked(1), size); }},
+      {"letters, 2 marks each", [](std::size_t size) { return Whole(Marked(2), size); }},
+      {"letters, 3 marks each", [](std::size_t size) { return Whole(Marked(3), size); }},
+      {"words, a mark on every letter",
+       [](std::size_t size) {
+         return Whole(
+             "a\xcc\x81n\xcc\x81n\xcc\x81"
+             "a\xcc\x81 ",
+             size);
+       }},
+      {"Devanagari words",
+       [](std::size_t size) {
+         return Whole(
+             "\xe0\xa4\x95\xe0\xa4\xbf\xe0\xa4\xa4\xe0\xa4\xbe\xe0\xa4\xac \xe0\xa4\xb8\xe0\xa5\x8d\xe0\xa4\xb5 ",
+             size);
+       }},
+      {"letters, 8 marks each", [](std::size_t size) { return Whole(Marked(8), size); }},
+      {"lines of a letter and its marks", [](std::size_t size) { return Whole(Marked(286) + "\r\n", size); }},
       {"bidi overrides",
        [](std::size_t size) {
          return Whole(
@@ -170,6 +191,11 @@ void Print(const char* shape, std::size_t size, const Timing& timing, double flo
 int main(int argc, char* argv[]) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const double cutoff = argc > 2 ? std::atof(argv[2]) : 3.0;
+  const std::string_view only = argc > 3 ? argv[3] : "";
+  std::vector<Shape> shapes;
+  for (const Shape& shape : Shapes()) {
+    if (std::string_view(shape.name).find(only) != std::string_view::npos) shapes.push_back(shape);
+  }
   ostrel::TApplication application(argc, argv);
   TForm1 form;
   form.OnActivate = nullptr;  // no day files: only the pane is measured
@@ -179,13 +205,13 @@ int main(int argc, char* argv[]) {
   const double floor = Median(pane, Shapes()[0].make(kKiB), rounds, false).seconds;
   std::printf("floor: 1 KiB of short lines through the pane, %.4f s\n", floor);
   std::printf("through the pane (its capacity rule included):\n");
-  for (const Shape& shape : Shapes()) {
+  for (const Shape& shape : shapes) {
     for (std::size_t size = kKiB; size <= 64 * kKiB; size *= 2) {
       Print(shape.name, size, Median(pane, shape.make(size), rounds, false), floor);
     }
   }
   std::printf("the largest text of each shape that the pane takes; then the pane narrowed to 20 units, and back:\n");
-  for (const Shape& shape : Shapes()) {
+  for (const Shape& shape : shapes) {
     const std::size_t size = LargestTaken(pane, shape);
     Print(shape.name, size, Median(pane, shape.make(size), rounds, false), floor);
     const int width = form.Memo1->Width();
@@ -193,7 +219,7 @@ int main(int argc, char* argv[]) {
     Print("  back", size, {Seconds([&] { pane.Resize(width); }), true}, floor);
   }
   std::printf("straight into the edit, past the pane's rule:\n");
-  for (const Shape& shape : Shapes()) {
+  for (const Shape& shape : shapes) {
     for (std::size_t size = kKiB; size <= 256 * kKiB; size *= 2) {
       const Timing timing = Median(pane, shape.make(size), rounds, true);
       Print(shape.name, size, timing, floor);

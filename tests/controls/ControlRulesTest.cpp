@@ -149,6 +149,7 @@ TEST_P(PaneTextSizeTest, CountsEveryBreakAsCrLfAndStopsAtTheFirstNul) {
   EXPECT_EQ(size.wrapWork, GetParam().size.wrapWork);
   EXPECT_EQ(size.marksInARow, GetParam().size.marksInARow);
   EXPECT_EQ(size.bidiControls, GetParam().size.bidiControls);
+  EXPECT_EQ(size.longestMarkedWord, GetParam().size.longestMarkedWord);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -165,16 +166,22 @@ INSTANTIATE_TEST_SUITE_P(
         PaneSizeCase{"nul_first", std::string("\0ab", 3), {0, 0, 0}},
         // U+0301 twice, then U+0E31 (Thai), U+094D (Devanagari) and U+1D167
         // (musical) after one letter
-        PaneSizeCase{"marks_in_a_row", "a\xcc\x81\xcc\x81 b\xe0\xb8\xb1\xe0\xa5\x8d\xf0\x9d\x85\xa7", {17, 1, 289, 3}},
-        PaneSizeCase{"a_break_ends_the_run", "a\xcc\x81\xcc\x81\n\xcc\x81", {9, 2, 29, 2}},
-        PaneSizeCase{"marks_after_a_nul_do_not_count", std::string("a\xcc\x81\0\xcc\x81\xcc\x81", 7), {3, 1, 9, 1}},
+        PaneSizeCase{
+            "marks_in_a_row", "a\xcc\x81\xcc\x81 b\xe0\xb8\xb1\xe0\xa5\x8d\xf0\x9d\x85\xa7", {17, 1, 289, 3, 0, 11}},
+        PaneSizeCase{"a_break_ends_the_run", "a\xcc\x81\xcc\x81\n\xcc\x81", {9, 2, 29, 2, 0, 5}},
+        PaneSizeCase{
+            "marks_after_a_nul_do_not_count", std::string("a\xcc\x81\0\xcc\x81\xcc\x81", 7), {3, 1, 9, 1, 0, 3}},
         PaneSizeCase{"windows_1252_has_no_marks", "a\xcc\x81\xcc\x81\xff", {6, 1, 36, 0}},
         // ALM, LRM, RLM, LRE, RLO, LRI, PDI; then U+2029 and U+2065, which are not
         PaneSizeCase{"bidi_controls",
                      "\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xae\xe2\x81\xa6\xe2\x81\xa9"
                      "\xe2\x80\xa9\xe2\x81\xa5",
                      {26, 1, 676, 0, 7}},
-        PaneSizeCase{"windows_1252_has_no_bidi_controls", "\xe2\x80\x8f\xff", {4, 1, 16, 0, 0}}),
+        PaneSizeCase{"windows_1252_has_no_bidi_controls", "\xe2\x80\x8f\xff", {4, 1, 16, 0, 0}},
+        PaneSizeCase{"marked_words_end_at_spaces_and_tabs",
+                     "ab \xcc\x81"
+                     "cd\te\xcc\x81",
+                     {11, 1, 121, 1, 0, 4}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TakeCase {
@@ -209,6 +216,8 @@ std::string Repeated(const std::string& piece, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) text += piece;
   return text;
 }
+
+constexpr PaneCapacity kMarkedWordsOf5{.crLfBytes = 100, .lines = kAny, .markedWordBytes = 5};
 
 // A letter between a right-to-left isolate (U+2067) and its end (U+2069): two direction controls.
 const std::string kIsolatedLetter =
@@ -247,6 +256,15 @@ INSTANTIATE_TEST_SUITE_P(
                  Repeated(kIsolatedLetter, kMostBidiControls / 2) + "\xe2\x80\x8f",
                  {256 * 1024, kAny},
                  false},
+        TakeCase{"marked_word_at_the_limit",
+                 "xx a\xcc\x81"
+                 "bc yy",
+                 kMarkedWordsOf5, true},
+        TakeCase{"marked_word_over_the_limit",
+                 "a\xcc\x81"
+                 "bcd",
+                 kMarkedWordsOf5, false},
+        TakeCase{"plain_word_past_the_marked_limit", "abcdefgh", kMarkedWordsOf5, true},
         TakeCase{"240_kb_of_isolates", Repeated(kIsolatedLetter, 30000), {256 * 1024, kAny}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
