@@ -70,7 +70,7 @@ const std::vector<Shape>& Shapes() {
       {"paragraphs of 2 KiB",
        [](std::size_t size) { return Lines("lunch with Ann at the corner cafe ", 2 * kKiB, size); }},
       {"words of 1 KiB, a line each", [](std::size_t size) { return Lines("x", kKiB, size); }},
-      {"a letter and its marks", [](std::size_t size) { return Marked((size - 1) / 2); }},
+      {"a letter and its marks", [](std::size_t size) { return Marked(size / 2); }},
       {"letters, 1 mark each", [](std::size_t size) { return Whole(Marked(1), size); }},
       {"letters, 2 marks each", [](std::size_t size) { return Whole(Marked(2), size); }},
       {"letters, 3 marks each", [](std::size_t size) { return Whole(Marked(3), size); }},
