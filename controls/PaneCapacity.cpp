@@ -1,6 +1,10 @@
 #include "controls/PaneCapacity.h"
 
+#include <algorithm>
+
+#include "controls/CombiningMarks.h"
 #include "controls/Memo.h"
+#include "controls/TextDecoding.h"
 
 namespace ostrel {
 namespace {
@@ -8,6 +12,48 @@ namespace {
 std::string_view UpToFirstNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
 
 bool IsBreak(char c) { return c == '\r' || c == '\n'; }
+
+// The code point that starts at bytes[i] of valid UTF-8; i moves past it.
+char32_t NextCodePoint(std::string_view bytes, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(bytes[i++]);
+  const int following = lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3;
+  char32_t code = following == 0 ? lead : lead & (0x3F >> following);
+  for (int k = 0; k < following; ++k) code = (code << 6) | (static_cast<unsigned char>(bytes[i++]) & 0x3F);
+  return code;
+}
+
+// The marks, embeddings, overrides and isolates that set the direction of the text around them.
+bool IsBidiControl(char32_t code) {
+  return code == 0x061C || code == 0x200E || code == 0x200F || (code >= 0x202A && code <= 0x202E) ||
+         (code >= 0x2066 && code <= 0x2069);
+}
+
+bool EndsAWord(char32_t code) { return code == ' ' || code == '\t' || code == '\r' || code == '\n'; }
+
+// The counts that only text decoded as UTF-8 can have: Windows-1252 has no marks and no direction controls.
+void CountLayoutCost(std::string_view bytes, PaneTextSize& size) {
+  if (!IsValidUtf8(bytes)) return;
+  std::size_t run = 0;
+  std::size_t wordStart = 0;
+  bool wordMarked = false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t start = i;
+    const char32_t code = NextCodePoint(bytes, i);
+    const bool mark = IsCombiningMark(code);
+    run = mark ? run + 1 : 0;
+    size.marksInARow = std::max(size.marksInARow, run);
+    if (IsBidiControl(code)) ++size.bidiControls;
+    wordMarked = wordMarked || mark;
+    const bool wordEnds = EndsAWord(code) || i == bytes.size();
+    if (wordEnds && wordMarked) {
+      size.longestMarkedWord = std::max(size.longestMarkedWord, (EndsAWord(code) ? start : i) - wordStart);
+    }
+    if (wordEnds) {
+      wordStart = i;
+      wordMarked = false;
+    }
+  }
+}
 
 }  // namespace
 
@@ -31,6 +77,7 @@ PaneTextSize SizeOfPaneText(std::string_view bytes) {
   }
   if (!bytes.empty() && !IsBreak(bytes.back())) ++size.lines;
   size.wrapWork += lineLength * lineLength;
+  CountLayoutCost(bytes, size);
   return size;
 }
 
@@ -39,7 +86,10 @@ std::string_view PaneCapacity::Take(std::string_view bytes) const {
   // Every byte counts at least once: a text of megabytes is refused before it is walked.
   if (bytes.size() > crLfBytes) throw EMemoCapacityError();
   const PaneTextSize size = SizeOfPaneText(bytes);
-  if (size.crLfBytes > crLfBytes || size.lines > lines || size.wrapWork > wrapWork) throw EMemoCapacityError();
+  if (size.crLfBytes > crLfBytes || size.lines > lines || size.wrapWork > wrapWork || size.marksInARow > marksInARow ||
+      size.bidiControls > bidiControls || size.longestMarkedWord > markedWordBytes) {
+    throw EMemoCapacityError();
+  }
   return bytes;
 }
 

@@ -14,7 +14,24 @@ struct PaneTextSize {
   // The sum of the squares of the lines' lengths in bytes: wrapping a line costs an edit control that measures
   // the rest of the line for every row it breaks time that grows with the square of the line's length.
   std::uint64_t wrapWork = 0;
+  // The most combining marks in a row (in UTF-8; Windows-1252 has none): a layout stacks them on one letter.
+  std::size_t marksInARow = 0;
+  // Direction controls (LRM, RLM, ALM, embeddings, overrides, isolates): each starts a run the layout shapes alone.
+  std::size_t bidiControls = 0;
+  // The bytes of the longest word (up to a space, a tab or a line break) that holds a combining mark.
+  std::size_t longestMarkedWord = 0;
 };
+
+// Text layout stacks a run of combining marks on the letter before it in time that grows faster than the run: on
+// Qt a letter with 15,000 accents took 0.5-0.8 s and one with 120,000 four seconds, while 240 KB of letters with 30
+// accents each shows as fast as a plain paragraph. Thirty is also the most that Unicode's stream-safe text allows
+// in a row; no script's writing comes near it.
+inline constexpr std::size_t kMostMarksInARow = 30;
+
+// Direction controls cost the layout a run each, isolates the most: 240 KB of text alternating isolates took Qt
+// 0.23-0.35 s of processor time, as much as 240 KB of single letters alternating ten scripts and three times a
+// plain paragraph. Text that needs a control at all needs a few per line; a thousand is far above any diary day.
+inline constexpr std::size_t kMostBidiControls = 1000;
 
 // The size of the text up to its first NUL.
 PaneTextSize SizeOfPaneText(std::string_view bytes);
@@ -24,6 +41,9 @@ struct PaneCapacity {
   std::size_t crLfBytes;
   std::size_t lines;
   std::uint64_t wrapWork = std::numeric_limits<std::uint64_t>::max();
+  std::size_t marksInARow = kMostMarksInARow;
+  std::size_t bidiControls = kMostBidiControls;
+  std::size_t markedWordBytes = std::numeric_limits<std::size_t>::max();
 
   // The bytes the pane shows, those before the first NUL; raises EMemoCapacityError when they exceed a limit.
   std::string_view Take(std::string_view bytes) const;

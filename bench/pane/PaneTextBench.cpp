@@ -4,8 +4,9 @@
 // texts straight into the edit, past the pane's rule, to show where the time stops growing in step with the size.
 // Every figure is also a ratio to the floor, 1 KiB of short lines set the same way in the same run.
 //
-//   pane_text_bench [ROUNDS] [CUTOFF_SECONDS]   the median of ROUNDS (5) per case; a shape's sizes in the second
-//                                               table stop after the first that takes over CUTOFF_SECONDS (3)
+//   pane_text_bench [ROUNDS] [CUTOFF_SECONDS] [NAME]   the median of ROUNDS (5) per case; a shape's sizes in the
+//                                                      last table stop after the first that takes over
+//                                                      CUTOFF_SECONDS (3); NAME picks the shapes whose name holds it
 
 #include <windows.h>
 
@@ -41,6 +42,20 @@ std::string Lines(std::string_view piece, std::size_t length, std::size_t size) 
   return Repeated(Repeated(piece, length - 2) + "\r\n", size);
 }
 
+// Whole `unit`s up to `size` bytes, so that no character is cut.
+std::string Whole(std::string_view unit, std::size_t size) {
+  std::string text;
+  while (text.size() + unit.size() <= size) text += unit;
+  return text;
+}
+
+// A letter and `marks` combining acute accents (U+0301).
+std::string Marked(std::size_t marks) {
+  std::string text = "a";
+  for (std::size_t i = 0; i < marks; ++i) text += "\xcc\x81";
+  return text;
+}
+
 struct Shape {
   const char* name;
   std::function<std::string(std::size_t)> make;
@@ -55,6 +70,40 @@ const std::vector<Shape>& Shapes() {
       {"paragraphs of 2 KiB",
        [](std::size_t size) { return Lines("lunch with Ann at the corner cafe ", 2 * kKiB, size); }},
       {"words of 1 KiB, a line each", [](std::size_t size) { return Lines("x", kKiB, size); }},
+      {"a letter and its marks", [](std::size_t size) { return Marked(size / 2); }},
+      {"letters, 1 mark each", [](std::size_t size) { return Whole(Marked(1), size); }},
+      {"letters, 2 marks each", [](std::size_t size) { return Whole(Marked(2), size); }},
+      {"letters, 3 marks each", [](std::size_t size) { return Whole(Marked(3), size); }},
+      {"words, a mark on every letter",
+       [](std::size_t size) {
+         return Whole(
+             "a\xcc\x81n\xcc\x81n\xcc\x81"
+             "a\xcc\x81 ",
+             size);
+       }},
+      {"Devanagari words",
+       [](std::size_t size) {
+         return Whole(
+             "\xe0\xa4\x95\xe0\xa4\xbf\xe0\xa4\xa4\xe0\xa4\xbe\xe0\xa4\xac \xe0\xa4\xb8\xe0\xa5\x8d\xe0\xa4\xb5 ",
+             size);
+       }},
+      {"letters, 8 marks each", [](std::size_t size) { return Whole(Marked(8), size); }},
+      {"lines of a letter and its marks", [](std::size_t size) { return Whole(Marked(286) + "\r\n", size); }},
+      {"bidi overrides",
+       [](std::size_t size) {
+         return Whole(
+             "\xe2\x80\xae"
+             "ab\xe2\x80\xac\xe2\x80\xad",
+             size);
+       }},
+      {"Arabic words", [](std::size_t size) { return Whole("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 ", size); }},
+      {"Thai, no spaces",
+       [](std::size_t size) { return Whole("\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\x94\xe0\xb8\xb5", size); }},
+      {"scripts alternating",
+       [](std::size_t size) {
+         return Whole("a\xd0\xb1\xce\xb1\xd7\x90\xd8\xa7\xe0\xb8\x81\xe0\xa4\x95\xe4\xb8\xad\xe1\x84\x80", size);
+       }},
+      {"emoji ZWJ chain", [](std::size_t size) { return Whole("\xf0\x9f\x91\xa9\xe2\x80\x8d", size); }},
   };
   return shapes;
 }
@@ -142,6 +191,11 @@ void Print(const char* shape, std::size_t size, const Timing& timing, double flo
 int main(int argc, char* argv[]) {
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   const double cutoff = argc > 2 ? std::atof(argv[2]) : 3.0;
+  const std::string_view only = argc > 3 ? argv[3] : "";
+  std::vector<Shape> shapes;
+  for (const Shape& shape : Shapes()) {
+    if (std::string_view(shape.name).find(only) != std::string_view::npos) shapes.push_back(shape);
+  }
   ostrel::TApplication application(argc, argv);
   TForm1 form;
   form.OnActivate = nullptr;  // no day files: only the pane is measured
@@ -151,13 +205,13 @@ int main(int argc, char* argv[]) {
   const double floor = Median(pane, Shapes()[0].make(kKiB), rounds, false).seconds;
   std::printf("floor: 1 KiB of short lines through the pane, %.4f s\n", floor);
   std::printf("through the pane (its capacity rule included):\n");
-  for (const Shape& shape : Shapes()) {
+  for (const Shape& shape : shapes) {
     for (std::size_t size = kKiB; size <= 64 * kKiB; size *= 2) {
       Print(shape.name, size, Median(pane, shape.make(size), rounds, false), floor);
     }
   }
   std::printf("the largest text of each shape that the pane takes; then the pane narrowed to 20 units, and back:\n");
-  for (const Shape& shape : Shapes()) {
+  for (const Shape& shape : shapes) {
     const std::size_t size = LargestTaken(pane, shape);
     Print(shape.name, size, Median(pane, shape.make(size), rounds, false), floor);
     const int width = form.Memo1->Width();
@@ -165,7 +219,7 @@ int main(int argc, char* argv[]) {
     Print("  back", size, {Seconds([&] { pane.Resize(width); }), true}, floor);
   }
   std::printf("straight into the edit, past the pane's rule:\n");
-  for (const Shape& shape : Shapes()) {
+  for (const Shape& shape : shapes) {
     for (std::size_t size = kKiB; size <= 256 * kKiB; size *= 2) {
       const Timing timing = Median(pane, shape.make(size), rounds, true);
       Print(shape.name, size, timing, floor);

@@ -2,8 +2,9 @@
 // overview (the list, the file on every day of the month), each beside a floor of a one-line day file measured
 // in the same run. Each case runs in a process of its own, so that its peak memory is its own.
 //
-//   day_shown_bench [ROUNDS]     prints per case the median time and the peak memory, and both as ratios
-//                                to the floor of the same view
+//   day_shown_bench [ROUNDS] [NAME]   prints per case the median wall time, processor time and peak memory, each
+//                                     as a ratio to the floor of the same view; NAME picks the cases whose name
+//                                     holds it
 
 #include <QApplication>
 
@@ -11,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +58,15 @@ std::string Paragraph(std::size_t size) {
   return text;
 }
 
+// `unit` repeated to fill `size` bytes, whole units only: one paragraph, as no unit holds a line break.
+std::string Filled(std::string_view unit, std::size_t size) { return Repeated(unit, size / unit.size()); }
+
+// A letter and `marks` combining acute accents (U+0301): one cluster the layout cannot break.
+std::string StackedMarks(std::size_t marks) { return "a" + Repeated("\xcc\x81", marks); }
+
+// Just under the Qt pane's capacity: the largest day of each text that it could still take by its size.
+constexpr std::size_t kText = 240 * 1000;
+
 struct Kind {
   const char* name;
   std::function<void(const fs::path&)> make;
@@ -76,6 +87,59 @@ const std::vector<Kind>& Kinds() {
       {"longest word taken", [](const fs::path& p) { Write(p, std::string(ostrel::qt::TMemo::kCapacity, 'x')); }},
       {"most lines taken", [](const fs::path& p) { Write(p, Repeated(kShortLine, ostrel::qt::TMemo::kLineCapacity)); }},
       {"64 MiB of 39-byte lines", [](const fs::path& p) { Write(p, Repeated(kLine, 64 * kMiB / kLine.size())); }},
+      {"a + 15k U+0301", [](const fs::path& p) { Write(p, StackedMarks(15000)); }},
+      {"a + 30k U+0301", [](const fs::path& p) { Write(p, StackedMarks(30000)); }},
+      {"a + 60k U+0301", [](const fs::path& p) { Write(p, StackedMarks(60000)); }},
+      {"a + 120k U+0301", [](const fs::path& p) { Write(p, StackedMarks(120000)); }},
+      {"letters, 8 marks each", [](const fs::path& p) { Write(p, Filled("a" + Repeated("\xcc\x81", 8), kText)); }},
+      {"letters, 30 marks each", [](const fs::path& p) { Write(p, Filled("a" + Repeated("\xcc\x81", 30), kText)); }},
+      {"letters, 100 marks each", [](const fs::path& p) { Write(p, Filled("a" + Repeated("\xcc\x81", 100), kText)); }},
+      {"marks on spaces", [](const fs::path& p) { Write(p, Filled(" \xcc\x81", kText)); }},
+      {"bidi overrides",
+       [](const fs::path& p) {
+         Write(p, Filled("\xe2\x80\xae"
+                         "ab\xe2\x80\xac\xe2\x80\xad",
+                         kText));
+       }},
+      {"bidi isolates",
+       [](const fs::path& p) {
+         Write(p, Filled("\xe2\x81\xa7"
+                         "a\xe2\x81\xa9\xe2\x81\xa6"
+                         "b\xe2\x81\xa9",
+                         kText));
+       }},
+      {"1,000 isolates in words",
+       [](const fs::path& p) {
+         Write(p, Repeated("\xe2\x81\xa7"
+                           "ann\xe2\x81\xa9 ",
+                           500) +
+                      Filled("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d ann ", kText - 5000));
+       }},
+      {"bidi embeddings 60 deep",
+       [](const fs::path& p) {
+         Write(p, Filled(Repeated("\xe2\x80\xab\xe2\x80\xaa", 30) + "a" + Repeated("\xe2\x80\xac", 60), kText));
+       }},
+      {"Hebrew and Latin words",
+       [](const fs::path& p) { Write(p, Filled("\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d ann ", kText)); }},
+      {"Arabic paragraph",
+       [](const fs::path& p) {
+         Write(p, Filled("\xd9\x85\xd8\xb1\xd8\xad\xd8\xa8\xd8\xa7 \xd8\xa8\xd9\x83 ", kText));
+       }},
+      {"Thai, no spaces",
+       [](const fs::path& p) {
+         Write(p, Filled("\xe0\xb8\xaa\xe0\xb8\xa7\xe0\xb8\xb1\xe0\xb8\xaa\xe0\xb8\x94\xe0\xb8\xb5", kText));
+       }},
+      {"CJK, no spaces", [](const fs::path& p) { Write(p, Filled("\xe4\xbc\x9a\xe8\xae\xae", kText)); }},
+      {"scripts alternating",
+       [](const fs::path& p) {
+         Write(p,
+               Filled("a\xd0\xb1\xce\xb1\xd7\x90\xd8\xa7\xe0\xb8\x81\xe0\xa4\x95\xe4\xb8\xad\xe1\x84\x80\xe0\xbd\x80",
+                      kText));
+       }},
+      {"Devanagari virama chain", [](const fs::path& p) { Write(p, Filled("\xe0\xa4\x95\xe0\xa5\x8d", kText)); }},
+      {"Hangul jamo cluster", [](const fs::path& p) { Write(p, Filled("\xe1\x84\x80", kText)); }},
+      {"emoji ZWJ chain", [](const fs::path& p) { Write(p, Filled("\xf0\x9f\x91\xa9\xe2\x80\x8d", kText)); }},
+      {"variation selectors", [](const fs::path& p) { Write(p, "a" + Filled("\xf3\xa0\x84\x80", kText)); }},
   };
   return kinds;
 }
@@ -104,6 +168,7 @@ int RunCase(const std::string& view, const fs::path& root, int argc, char** argv
   form.Show();
   QApplication::processEvents();
   const auto start = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
   try {
     if (view == "month") {
       form.ReadMonth(kMonth, kYear);
@@ -114,12 +179,15 @@ int RunCase(const std::string& view, const fs::path& root, int argc, char** argv
   }
   ostrel::qt::WindowOf(form).grab();
   const auto took = std::chrono::steady_clock::now() - start;
-  std::printf("%lld\n", static_cast<long long>(std::chrono::duration_cast<std::chrono::microseconds>(took).count()));
+  const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  std::printf("%f %f\n", std::chrono::duration<double, std::milli>(took).count(), cpuMilliseconds);
   return 0;
 }
 
+// Wall time, and the processor time of the case alone, which holds steadier on a machine busy with other work.
 struct Measure {
   double milliseconds;
+  double cpuMilliseconds;
   double peakMiB;
 };
 
@@ -145,17 +213,21 @@ Measure RunChild(const char* self, const std::string& view, std::size_t kind) {
     std::fprintf(stderr, "case %s %zu failed\n", view.c_str(), kind);
     std::exit(1);
   }
-  return {std::atof(text) / 1000.0, static_cast<double>(usage.ru_maxrss) / 1024.0};
+  double milliseconds = 0;
+  double cpuMilliseconds = 0;
+  std::sscanf(text, "%lf %lf", &milliseconds, &cpuMilliseconds);
+  return {milliseconds, cpuMilliseconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
 }
 
-Measure Median(std::vector<Measure> runs) {
-  const std::size_t middle = runs.size() / 2;
-  std::nth_element(runs.begin(), runs.begin() + middle, runs.end(),
-                   [](const Measure& a, const Measure& b) { return a.milliseconds < b.milliseconds; });
-  const double time = runs[middle].milliseconds;
-  std::nth_element(runs.begin(), runs.begin() + middle, runs.end(),
-                   [](const Measure& a, const Measure& b) { return a.peakMiB < b.peakMiB; });
-  return {time, runs[middle].peakMiB};
+// Each figure's own median.
+Measure Median(const std::vector<Measure>& runs) {
+  const auto median = [&runs](double Measure::*figure) {
+    std::vector<double> values;
+    for (const Measure& run : runs) values.push_back(run.*figure);
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+  };
+  return {median(&Measure::milliseconds), median(&Measure::cpuMilliseconds), median(&Measure::peakMiB)};
 }
 
 }  // namespace
@@ -165,18 +237,22 @@ int main(int argc, char** argv) {
     return RunCase(argv[2], argv[3], argc, argv);
   }
   const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const std::string_view only = argc > 2 ? argv[2] : "";
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   setenv("QT_LOGGING_RULES", "qt.qpa.*=false", 1);
-  std::printf("%-6s %-24s %10s %8s %10s %8s\n", "view", "day file", "ms", "x floor", "peak MiB", "x floor");
+  std::printf("%-6s %-24s %10s %8s %10s %8s %10s %8s\n", "view", "day file", "ms", "x floor", "CPU ms", "x floor",
+              "peak MiB", "x floor");
   for (const std::string view : {"day", "month"}) {
     Measure floor{};
     for (std::size_t kind = 0; kind < Kinds().size(); ++kind) {
+      if (kind != 0 && std::string_view(Kinds()[kind].name).find(only) == std::string_view::npos) continue;
       std::vector<Measure> runs;
       for (int round = 0; round < rounds; ++round) runs.push_back(RunChild(argv[0], view, kind));
       const Measure median = Median(runs);
       if (kind == 0) floor = median;
-      std::printf("%-6s %-24s %10.1f %8.1f %10.1f %8.2f\n", view.c_str(), Kinds()[kind].name, median.milliseconds,
-                  median.milliseconds / floor.milliseconds, median.peakMiB, median.peakMiB / floor.peakMiB);
+      std::printf("%-6s %-24s %10.1f %8.1f %10.1f %8.1f %10.1f %8.2f\n", view.c_str(), Kinds()[kind].name,
+                  median.milliseconds, median.milliseconds / floor.milliseconds, median.cpuMilliseconds,
+                  median.cpuMilliseconds / floor.cpuMilliseconds, median.peakMiB, median.peakMiB / floor.peakMiB);
       std::fflush(stdout);
     }
   }

@@ -68,9 +68,15 @@ HWND CreateMemoWindow(const TForm& owner) {
 // measures the rest of a line for every row it breaks off it, so a line costs time with the square of its length.
 // Under Wine a word of 8 KiB took 1.3 s, a paragraph of 16 KiB as long and one of 64 KiB minutes; the slowest text
 // taken, a word of 6 KiB, 0.5 s.
-// Lines cost little (64 KiB of blank lines took 0.01 s), so their number has no limit of its own.
-constexpr PaneCapacity kPaneCapacity{std::size_t{64} * 1024, std::numeric_limits<std::size_t>::max(),
-                                     std::uint64_t{6144} * 6144};
+// Lines cost little (64 KiB of blank lines took 0.01 s), so their number has no limit of its own. A word that
+// holds combining marks costs the edit some forty times as much as a plain one of its length: under Wine a word
+// of 1 KiB of accented letters took 0.9 s and one of 6 KiB 42 s, while words of accented letters between spaces
+// cost what plain words cost.
+constexpr std::size_t kLongestMarkedWord = 512;
+constexpr PaneCapacity kPaneCapacity{.crLfBytes = std::size_t{64} * 1024,
+                                     .lines = std::numeric_limits<std::size_t>::max(),
+                                     .wrapWork = std::uint64_t{6144} * 6144,
+                                     .markedWordBytes = kLongestMarkedWord};
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <new>
 #include <ostream>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/CombiningMarks.h"
 #include "controls/ErrorText.h"
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
@@ -145,22 +147,42 @@ TEST_P(PaneTextSizeTest, CountsEveryBreakAsCrLfAndStopsAtTheFirstNul) {
   EXPECT_EQ(size.crLfBytes, GetParam().size.crLfBytes);
   EXPECT_EQ(size.lines, GetParam().size.lines);
   EXPECT_EQ(size.wrapWork, GetParam().size.wrapWork);
+  EXPECT_EQ(size.marksInARow, GetParam().size.marksInARow);
+  EXPECT_EQ(size.bidiControls, GetParam().size.bidiControls);
+  EXPECT_EQ(size.longestMarkedWord, GetParam().size.longestMarkedWord);
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, PaneTextSizeTest,
-                         ::testing::Values(PaneSizeCase{"empty", "", {0, 0, 0}},
-                                           PaneSizeCase{"one_line", "abc", {3, 1, 9}},
-                                           PaneSizeCase{"crlf", "abc\r\nde", {7, 2, 13}},
-                                           PaneSizeCase{"lf", "abc\nde", {7, 2, 13}},
-                                           PaneSizeCase{"cr", "abc\rde", {7, 2, 13}},
-                                           PaneSizeCase{"lf_cr_is_two_breaks", "a\n\rb", {6, 3, 2}},
-                                           PaneSizeCase{"cr_before_crlf_is_two_breaks", "a\r\r\nb", {6, 3, 2}},
-                                           PaneSizeCase{"lone_breaks_at_both_ends", "\nab\r", {6, 2, 4}},
-                                           PaneSizeCase{"crlf_at_the_end_starts_no_line", "ab\r\n", {4, 1, 4}},
-                                           PaneSizeCase{"only_breaks", "\r\n\n\r", {6, 3, 0}},
-                                           PaneSizeCase{"cut_at_nul", std::string("ab\ncd\0ef\ngh\n", 12), {6, 2, 8}},
-                                           PaneSizeCase{"nul_first", std::string("\0ab", 3), {0, 0, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Texts, PaneTextSizeTest,
+    ::testing::Values(
+        PaneSizeCase{"empty", "", {0, 0, 0}}, PaneSizeCase{"one_line", "abc", {3, 1, 9}},
+        PaneSizeCase{"crlf", "abc\r\nde", {7, 2, 13}}, PaneSizeCase{"lf", "abc\nde", {7, 2, 13}},
+        PaneSizeCase{"cr", "abc\rde", {7, 2, 13}}, PaneSizeCase{"lf_cr_is_two_breaks", "a\n\rb", {6, 3, 2}},
+        PaneSizeCase{"cr_before_crlf_is_two_breaks", "a\r\r\nb", {6, 3, 2}},
+        PaneSizeCase{"lone_breaks_at_both_ends", "\nab\r", {6, 2, 4}},
+        PaneSizeCase{"crlf_at_the_end_starts_no_line", "ab\r\n", {4, 1, 4}},
+        PaneSizeCase{"only_breaks", "\r\n\n\r", {6, 3, 0}},
+        PaneSizeCase{"cut_at_nul", std::string("ab\ncd\0ef\ngh\n", 12), {6, 2, 8}},
+        PaneSizeCase{"nul_first", std::string("\0ab", 3), {0, 0, 0}},
+        // U+0301 twice, then U+0E31 (Thai), U+094D (Devanagari) and U+1D167
+        // (musical) after one letter
+        PaneSizeCase{
+            "marks_in_a_row", "a\xcc\x81\xcc\x81 b\xe0\xb8\xb1\xe0\xa5\x8d\xf0\x9d\x85\xa7", {17, 1, 289, 3, 0, 11}},
+        PaneSizeCase{"a_break_ends_the_run", "a\xcc\x81\xcc\x81\n\xcc\x81", {9, 2, 29, 2, 0, 5}},
+        PaneSizeCase{
+            "marks_after_a_nul_do_not_count", std::string("a\xcc\x81\0\xcc\x81\xcc\x81", 7), {3, 1, 9, 1, 0, 3}},
+        PaneSizeCase{"windows_1252_has_no_marks", "a\xcc\x81\xcc\x81\xff", {6, 1, 36, 0}},
+        // ALM, LRM, RLM, LRE, RLO, LRI, PDI; then U+2029 and U+2065, which are not
+        PaneSizeCase{"bidi_controls",
+                     "\xd8\x9c\xe2\x80\x8e\xe2\x80\x8f\xe2\x80\xaa\xe2\x80\xae\xe2\x81\xa6\xe2\x81\xa9"
+                     "\xe2\x80\xa9\xe2\x81\xa5",
+                     {26, 1, 676, 0, 7}},
+        PaneSizeCase{"windows_1252_has_no_bidi_controls", "\xe2\x80\x8f\xff", {4, 1, 16, 0, 0}},
+        PaneSizeCase{"marked_words_end_at_spaces_and_tabs",
+                     "ab \xcc\x81"
+                     "cd\te\xcc\x81",
+                     {11, 1, 121, 1, 0, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TakeCase {
   const char* name;
@@ -189,22 +211,72 @@ TEST_P(PaneCapacityTest, TakesTheTextBeforeTheFirstNulUpToEveryLimit) {
 
 constexpr std::size_t kAny = std::numeric_limits<std::size_t>::max();
 
+std::string Repeated(const std::string& piece, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+constexpr PaneCapacity kMarkedWordsOf5{.crLfBytes = 100, .lines = kAny, .markedWordBytes = 5};
+
+// A letter between a right-to-left isolate (U+2067) and its end (U+2069): two direction controls.
+const std::string kIsolatedLetter =
+    "\xe2\x81\xa7"
+    "a\xe2\x81\xa9";
+
+// A letter and `marks` combining acute accents (U+0301).
+std::string LetterWithMarks(std::size_t marks) { return "a" + Repeated("\xcc\x81", marks); }
+
 INSTANTIATE_TEST_SUITE_P(
     Texts, PaneCapacityTest,
-    ::testing::Values(TakeCase{"bytes_at_the_limit", "abcdef\r\n", {8, kAny}, true},
-                      TakeCase{"bytes_over_the_limit", "abcdefghi", {8, kAny}, false},
-                      TakeCase{"lf_counted_as_crlf_over", "abcdef\n\n", {8, kAny}, false},
-                      TakeCase{"cr_counted_as_crlf_at", "abcd\r\r", {8, kAny}, true},
-                      TakeCase{"cr_counted_as_crlf_over", "abcde\r\r", {8, kAny}, false},
-                      TakeCase{"bytes_after_a_nul_do_not_count", std::string("abcdefgh\0ijk", 12), {8, kAny}, true},
-                      TakeCase{"lines_at_the_limit", "a\nb\n", {100, 2}, true},
-                      TakeCase{"lines_over_the_limit", "a\nb\nc", {100, 2}, false},
-                      TakeCase{"blank_lines_over_the_limit", "\r\n\r\n\r\n", {100, 2}, false},
-                      TakeCase{"wrap_work_at_the_limit", "abc\nabcd", {100, kAny, 25}, true},
-                      TakeCase{"one_line_at_the_wrap_limit", "abcde", {100, kAny, 25}, true},
-                      TakeCase{"one_line_over_the_wrap_limit", "abcdef", {100, kAny, 25}, false},
-                      TakeCase{"short_lines_over_the_wrap_limit", "abc\nabc\nabc", {100, kAny, 25}, false}),
+    ::testing::Values(
+        TakeCase{"bytes_at_the_limit", "abcdef\r\n", {8, kAny}, true},
+        TakeCase{"bytes_over_the_limit", "abcdefghi", {8, kAny}, false},
+        TakeCase{"lf_counted_as_crlf_over", "abcdef\n\n", {8, kAny}, false},
+        TakeCase{"cr_counted_as_crlf_at", "abcd\r\r", {8, kAny}, true},
+        TakeCase{"cr_counted_as_crlf_over", "abcde\r\r", {8, kAny}, false},
+        TakeCase{"bytes_after_a_nul_do_not_count", std::string("abcdefgh\0ijk", 12), {8, kAny}, true},
+        TakeCase{"lines_at_the_limit", "a\nb\n", {100, 2}, true},
+        TakeCase{"lines_over_the_limit", "a\nb\nc", {100, 2}, false},
+        TakeCase{"blank_lines_over_the_limit", "\r\n\r\n\r\n", {100, 2}, false},
+        TakeCase{"wrap_work_at_the_limit", "abc\nabcd", {100, kAny, 25}, true},
+        TakeCase{"one_line_at_the_wrap_limit", "abcde", {100, kAny, 25}, true},
+        TakeCase{"one_line_over_the_wrap_limit", "abcdef", {100, kAny, 25}, false},
+        TakeCase{"short_lines_over_the_wrap_limit", "abc\nabc\nabc", {100, kAny, 25}, false},
+        TakeCase{"marks_in_a_row_at_the_limit", LetterWithMarks(kMostMarksInARow), {1000, kAny}, true},
+        TakeCase{"marks_in_a_row_over_the_limit", LetterWithMarks(kMostMarksInARow + 1), {1000, kAny}, false},
+        TakeCase{"many_letters_with_marks_at_the_limit",
+                 Repeated(LetterWithMarks(kMostMarksInARow) + " ", 4000),
+                 {kAny, kAny},
+                 true},
+        TakeCase{"one_letter_with_120k_marks", LetterWithMarks(120000), {256 * 1024, kAny}, false},
+        TakeCase{
+            "bidi_controls_at_the_limit", Repeated(kIsolatedLetter, kMostBidiControls / 2), {256 * 1024, kAny}, true},
+        TakeCase{"bidi_controls_over_the_limit",
+                 Repeated(kIsolatedLetter, kMostBidiControls / 2) + "\xe2\x80\x8f",
+                 {256 * 1024, kAny},
+                 false},
+        TakeCase{"marked_word_at_the_limit",
+                 "xx a\xcc\x81"
+                 "bc yy",
+                 kMarkedWordsOf5, true},
+        TakeCase{"marked_word_over_the_limit",
+                 "a\xcc\x81"
+                 "bcd",
+                 kMarkedWordsOf5, false},
+        TakeCase{"plain_word_past_the_marked_limit", "abcdefgh", kMarkedWordsOf5, true},
+        TakeCase{"240_kb_of_isolates", Repeated(kIsolatedLetter, 30000), {256 * 1024, kAny}, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CombiningMarksTest, TheMarkCategoriesAndTheirEdges) {
+  const std::vector<std::pair<char32_t, bool>> cases = {
+      {U'a', false},   {0x02FF, false},  {0x0300, true},    {0x036F, true},      {0x0370, false}, {0x0903, true},
+      {0x20DD, true},  {0x200D, false},  {0x202E, false},   {0xFE0F, true},      {0x1D165, true}, {0xE0100, true},
+      {0xE01EF, true}, {0xE01F0, false}, {0x10FFFF, false}, {char32_t{0}, false}};
+  for (const auto& [code, mark] : cases) {
+    EXPECT_EQ(IsCombiningMark(code), mark) << std::hex << static_cast<std::uint32_t>(code);
+  }
+}
 
 TEST(ErrorTextTest, AFullStopFollowsCharactersSortingAfterIt) {
   const std::vector<std::pair<std::string, std::string>> cases = {

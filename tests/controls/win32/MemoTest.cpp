@@ -27,6 +27,9 @@ std::string Repeated(const std::string& piece, std::size_t size) {
 
 std::string Paragraph(std::size_t size) { return Repeated("lunch with Ann at the corner cafe ", size); }
 
+// One word of letters with an acute accent each (U+0301), three bytes a letter.
+std::string AccentedWord(std::size_t letters) { return Repeated("a\xcc\x81", 3 * letters); }
+
 // The pane in a form, at its design size in the window.
 class MemoTest : public ::testing::Test {
  protected:
@@ -73,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"Empty", "", "", 1}, ShownCase{"ParagraphWraps", Paragraph(200), Paragraph(200), 0},
                       // The longest paragraph the pane takes, and a day of the most short lines.
                       ShownCase{"ParagraphOf6KiB", Paragraph(6 * 1024), Paragraph(6 * 1024), 0},
+                      // The longest word of accented letters the pane takes: one of 1 KiB took Wine's edit 0.9 s.
+                      ShownCase{"AccentedWordOf510Bytes", AccentedWord(170), AccentedWord(170), 0},
                       ShownCase{"BlankLinesFillingTheCapacity", Repeated("\r\n", TMemo::kCapacity),
                                 Repeated("\r\n", TMemo::kCapacity), static_cast<int>(TMemo::kCapacity / 2 + 1)}),
     [](const auto& info) { return info.param.name; });
@@ -118,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, MemoRefuses,
                              RefusedCase{"ParagraphJustOver6KiB", Paragraph(6 * 1024 + 1)},
                              RefusedCase{"ParagraphsOf2KiBFillingTheCapacity",
                                          Repeated(Paragraph(2046) + "\r\n", TMemo::kCapacity)},
+                             RefusedCase{"AccentedWordOf513Bytes", AccentedWord(171)},
                              RefusedCase{"BytesOverTheCapacity", Repeated("lunch\r\n", TMemo::kCapacity + 1)},
                              // LF lines that fit as they are but not with every break counted as CR LF.
                              RefusedCase{"LfLinesOverTheCapacityAsCrLf", Repeated("lunch\n", TMemo::kCapacity - 6)}),
