@@ -34,7 +34,7 @@ class ListWindow : public TControl::Native {
       header.iSubItem = column;
       SendMessageW(window, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&header));
     }
-    SetWindowSubclass(window, FollowScrollBar, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    SetWindowSubclass(window, FollowSizeAndFont, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
     ShowColumnWidths();
   }
 
@@ -85,14 +85,15 @@ class ListWindow : public TControl::Native {
   }
 
  private:
-  // The vertical scroll bar comes and goes as the list's height and rows change; the columns follow it.
-  static LRESULT CALLBACK FollowScrollBar(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                                          DWORD_PTR self) {
+  // The vertical scroll bar comes and goes as the list's height and rows change, and captions widen with the
+  // font: the columns follow both.
+  static LRESULT CALLBACK FollowSizeAndFont(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR self) {
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_SIZE) {
+    if (message == WM_SIZE || message == WM_SETFONT) {
       reinterpret_cast<ListWindow*>(self)->ShowColumnWidths();
     } else if (message == WM_NCDESTROY) {
-      RemoveWindowSubclass(window, FollowScrollBar, kSubclassId);
+      RemoveWindowSubclass(window, FollowSizeAndFont, kSubclassId);
     }
     return result;
   }
