@@ -15,6 +15,7 @@
 #include "controls/MessageBoxes.h"
 #include "controls/win32/CurrentFolder.h"
 #include "controls/win32/Dpi.h"
+#include "controls/win32/Native.h"
 #include "controls/win32/NetworkConnections.h"
 #include "controls/win32/ScreenCentring.h"
 #include "controls/win32/SelectDirDlgIds.h"
@@ -139,6 +140,7 @@ class FolderDialog {
 
  private:
   static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static INT_PTR Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Initialise();
   void SizeAndCentre();
@@ -176,6 +178,10 @@ bool FolderDialog::Run(std::string& chosen) {
 }
 
 INT_PTR CALLBACK FolderDialog::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return win32::Guarded(window, message, wParam, lParam, Dispatch);
+}
+
+INT_PTR FolderDialog::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrA(window, DWLP_USER, lParam);
     reinterpret_cast<FolderDialog*>(lParam)->window_ = window;
