@@ -6,17 +6,17 @@
 
 namespace ostrel {
 
-std::u16string CellText(std::string_view bytes) { return DecodeToUtf16(bytes, kShownCellLength); }
+std::u16string CellText(std::string_view bytes, std::size_t longest) { return DecodeToUtf16(bytes, longest); }
 
 bool ListRows::EndUpdate() {
   if (updateDepth_ == 0) return false;
   return --updateDepth_ == 0;
 }
 
-std::u16string ListRows::Shown(int row, int column) const {
+std::u16string ListRows::Shown(int row, int column, std::size_t longest) const {
   const ListRow& shown = At(row);
-  if (column == 0) return CellText(shown.caption);
-  return shown.subItems.empty() ? std::u16string() : CellText(shown.subItems.front());
+  if (column == 0) return CellText(shown.caption, longest);
+  return shown.subItems.empty() ? std::u16string() : CellText(shown.subItems.front(), longest);
 }
 
 std::array<int, ListRows::kColumns> ListRows::ShownWidths(int widestCaption, int verticalBarWidth) const {

@@ -17,7 +17,7 @@ struct ListRow {
 // What a list cell shows of its bytes: at most this many units, as a native list fills its cells from a buffer of
 // its own. The list shortens the text again at every repaint, and a day file of megabytes would freeze the window.
 inline constexpr std::size_t kShownCellLength = 1024;
-std::u16string CellText(std::string_view bytes);
+std::u16string CellText(std::string_view bytes, std::size_t longest = kShownCellLength);
 // The bytes that can fill a cell: a unit takes at most three bytes of UTF-8, a line break shows as three, and a
 // character cut at the end takes up to three more.
 inline constexpr std::size_t kShownCellBytes = 3 * kShownCellLength + 3;
@@ -40,8 +40,9 @@ class ListRows {
   int Count() const { return static_cast<int>(rows_.size()); }
   const ListRow& At(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
   const std::vector<ListRow>& All() const { return rows_; }
-  // What the row's cell in the column shows.
-  std::u16string Shown(int row, int column) const;
+  // What the row's cell in the column shows: CellText, or less where the system's list draws from a smaller
+  // buffer of its own and elides only what it holds whole.
+  std::u16string Shown(int row, int column, std::size_t longest = kShownCellLength) const;
 
   // Widths are held as given; a negative width shows the column with no width.
   void SetColumnWidth(int column, int width) { given_.at(static_cast<std::size_t>(column)) = width; }

@@ -10,6 +10,9 @@ namespace ostrel {
 namespace {
 
 constexpr UINT_PTR kSubclassId = 1;
+// The list draws a cell from a buffer of 260 characters and ends a cut text in "..." only when it holds it whole:
+// given more, it shows the first 259 cut bare.
+constexpr std::size_t kLongestDrawnCell = 259;
 
 HWND CreateListWindow(const TForm& owner) {
   HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -76,7 +79,7 @@ class ListWindow : public TControl::Native {
     item.mask = LVIF_TEXT;
     item.iItem = row;
     for (int column = 0; column < ListRows::kColumns; ++column) {
-      std::u16string text = rows_.Shown(row, column);
+      std::u16string text = rows_.Shown(row, column, kLongestDrawnCell);
       item.iSubItem = column;
       item.pszText = reinterpret_cast<wchar_t*>(text.data());
       SendMessageW(Window(), column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));

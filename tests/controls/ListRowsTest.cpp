@@ -33,6 +33,7 @@ TEST(ListRowsTest, ShowsTheCaptionAndTheFirstSubItemAndHoldsTheRest) {
   EXPECT_EQ(rows.Shown(0, 1), u"lunch - gym");
   EXPECT_EQ(rows.At(0).subItems.size(), 3u);
   EXPECT_EQ(rows.Shown(1, 1), u"");
+  EXPECT_EQ(rows.Shown(0, 1, 5), u"lunch");
   rows.Clear();
   EXPECT_EQ(rows.Count(), 0);
 }

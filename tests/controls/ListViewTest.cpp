@@ -58,7 +58,7 @@ TEST_F(ListViewTest, ShowsTheFirstSubItemAndHoldsTheRest) {
 TEST_F(ListViewTest, ALongCellIsCutForShowingAndHeldWhole) {
   const std::string day(1 << 20, 'x');
   Rebuild({{"3-3-2026", {day, "gym"}}});
-  EXPECT_EQ(ShownCellText(List(), 0, 1), std::u16string(1024, u'x'));
+  EXPECT_EQ(ShownCellText(List(), 0, 1), std::u16string(test::kLongestShownCell, u'x'));
   EXPECT_EQ(List().SubItems(0), (Lines{day, "gym"}));
 }
 

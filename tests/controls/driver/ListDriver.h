@@ -15,8 +15,9 @@ void HandlePendingEvents();
 
 // The width a column shows, in the list's logical units.
 int ShownColumnWidth(const TListView& list, int column);
-// The text a cell holds for showing.
+// The text a cell holds for showing, at most as long as the system's list draws whole.
 std::u16string ShownCellText(const TListView& list, int row, int column);
+extern const std::size_t kLongestShownCell;
 // Whether every caption shows whole in the "Date" column, not cut short.
 bool ShowsEveryCaptionWhole(const TListView& list);
 bool ShowsScrollBar(const TListView& list, bool vertical);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "controls/ListRows.h"
 #include "controls/qt/Bridge.h"
 #include "controls/qt/ListView.h"
 #include "controls/qt/Memo.h"
@@ -35,6 +36,8 @@ class QtToolkit : public ::testing::Environment {
 [[maybe_unused]] ::testing::Environment* const kToolkit = ::testing::AddGlobalTestEnvironment(new QtToolkit);
 
 }  // namespace
+
+const std::size_t kLongestShownCell = kShownCellLength;
 
 void HandlePendingEvents() { QCoreApplication::processEvents(); }
 

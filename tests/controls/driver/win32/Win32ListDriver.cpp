@@ -14,6 +14,9 @@ UINT Dpi(const TControl& control) { return win32::WindowDpi(Window(control)); }
 
 }  // namespace
 
+// The list draws from a buffer of 260 characters.
+const std::size_t kLongestShownCell = 259;
+
 void HandlePendingEvents() {
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
@@ -37,14 +40,16 @@ std::u16string ShownCellText(const TListView& list, int row, int column) {
   return text;
 }
 
-// The list's own measure: the width it would size the column to for its captions.
+// The list's own measure of each caption in its font, with the margins it draws a label in.
 bool ShowsEveryCaptionWhole(const TListView& list) {
-  HWND window = Window(list);
-  const auto shown = SendMessageW(window, LVM_GETCOLUMNWIDTH, 0, 0);
-  SendMessageW(window, LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE);
-  const auto needed = SendMessageW(window, LVM_GETCOLUMNWIDTH, 0, 0);
-  SendMessageW(window, LVM_SETCOLUMNWIDTH, 0, shown);
-  return needed <= shown;
+  constexpr int kLabelMargins = 12;
+  const int shown = static_cast<int>(SendMessageW(Window(list), LVM_GETCOLUMNWIDTH, 0, 0));
+  for (int row = 0; row < list.RowCount(); ++row) {
+    const std::u16string caption = ShownCellText(list, row, 0);
+    const auto width = SendMessageW(Window(list), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(caption.c_str()));
+    if (width + win32::Scaled(kLabelMargins, Dpi(list)) > shown) return false;
+  }
+  return true;
 }
 
 bool ShowsScrollBar(const TListView& list, bool vertical) {
