@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "controls/FolderDialog.h"
 #include "controls/FolderListing.h"
 #include "controls/MessageBoxes.h"
 #include "controls/qt/ModalSeam.h"
@@ -28,11 +29,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kClientWidth = 424;
-constexpr int kClientHeight = 255;
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kDepthRole = Qt::UserRole + 1;
-constexpr int kIndentPerDepth = 8;
 
 // Indents each folder by its depth, so that the path reads as a tree and the subfolders as its last branch.
 class DepthIndentDelegate : public QStyledItemDelegate {
@@ -41,7 +39,7 @@ class DepthIndentDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem indented(option);
-    indented.rect.setLeft(option.rect.left() + index.data(kDepthRole).toInt() * kIndentPerDepth);
+    indented.rect.setLeft(option.rect.left() + index.data(kDepthRole).toInt() * folder_dialog::kIndentPerDepth);
     QStyledItemDelegate::paint(painter, indented, index);
   }
 };
@@ -70,46 +68,29 @@ std::string FullPath(const std::string& folder) {
   return full.string();
 }
 
-// The folders from the root down to folder, each as a full path.
-std::vector<fs::path> FoldersFromRoot(const fs::path& folder) {
-  std::vector<fs::path> chain{folder.root_path()};
-  fs::path step = folder.root_path();
-  for (const fs::path& part : folder.relative_path()) {
-    if (part.empty()) continue;
-    step /= part;
-    chain.push_back(step);
-  }
-  return chain;
-}
-
 bool IsFolderOn(const std::string& folder, const std::string& root) {
   if (folder.compare(0, root.size(), root) != 0) return false;
   return folder.size() == root.size() || root.back() == '/' || folder[root.size()] == '/';
 }
 
-bool NamesFolder(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && fs::is_directory(fs::path(path), error);
-}
-
 }  // namespace
 
 TSelectDirDlg::TSelectDirDlg(const std::string& startFolder, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Select Directory"));
-  setFixedSize(kClientWidth, kClientHeight);
+  setWindowTitle(QString::fromUtf8(folder_dialog::kCaption));
+  setFixedSize(folder_dialog::kClientWidth, folder_dialog::kClientHeight);
   CreateControls();
   FillDrives();
   if (startFolder.empty() || !EnterFolder(FullPath(startFolder))) ShowCurrentFolder();
 }
 
 void TSelectDirDlg::CreateControls() {
-  DirLabel = new QLabel(QStringLiteral("Directory &Name:"), this);
+  DirLabel = new QLabel(QString::fromUtf8(folder_dialog::kPathLabel), this);
   DirEdit = new QLineEdit(this);
-  DirListLabel = new QLabel(QStringLiteral("&Directories:"), this);
+  DirListLabel = new QLabel(QString::fromUtf8(folder_dialog::kDirListLabel), this);
   DirList = new QListWidget(this);
-  FileListLabel = new QLabel(QStringLiteral("&Files: (*.*)"), this);
+  FileListLabel = new QLabel(QString::fromUtf8(folder_dialog::kFileListLabel), this);
   FileList = new QListWidget(this);
-  DriveLabel = new QLabel(QStringLiteral("D&rives:"), this);
+  DriveLabel = new QLabel(QString::fromUtf8(folder_dialog::kDriveLabel), this);
   DriveCombo = new QComboBox(this);
   OKButton = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
   CancelButton = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
@@ -179,34 +160,24 @@ void TSelectDirDlg::ShowFolder(const std::string& folder) {
   DirEdit->setText(shownText_);
   DirEdit->selectAll();
   const FolderListing listing = ListFolder(folder);
-  FillDirList();
-  AddSubfolders(listing.folders);
+  FillDirList(listing.folders);
   FillFileList(listing.files);
   SelectDriveOfFolder();
 }
 
-void TSelectDirDlg::FillDirList() {
+void TSelectDirDlg::FillDirList(const std::vector<std::string>& subfolders) {
   DirList->clear();
   if (shownFolder_.empty()) return;
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const std::vector<fs::path> chain = FoldersFromRoot(fs::path(shownFolder_));
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    const std::string name = i == 0 ? chain[i].string() : chain[i].filename().string();
-    auto* item = new QListWidgetItem(open, DecodeText(name), DirList);
-    item->setData(kPathRole, AsBytes(chain[i].string()));
-    item->setData(kDepthRole, static_cast<int>(i));
-  }
-  DirList->setCurrentRow(DirList->count() - 1);
-}
-
-void TSelectDirDlg::AddSubfolders(const std::vector<std::string>& folders) {
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-  const int depth = DirList->count();
-  for (const std::string& name : folders) {
-    auto* item = new QListWidgetItem(closed, DecodeText(name), DirList);
-    item->setData(kPathRole, AsBytes((fs::path(shownFolder_) / name).string()));
-    item->setData(kDepthRole, depth);
+  const folder_dialog::DirList list =
+      folder_dialog::DirListOf(fs::path(shownFolder_).root_path().string(), shownFolder_, subfolders);
+  for (const folder_dialog::DirItem& folder : list.items) {
+    auto* item = new QListWidgetItem(folder.depth <= list.shownAt ? open : closed, DecodeText(folder.name), DirList);
+    item->setData(kPathRole, AsBytes(folder.path));
+    item->setData(kDepthRole, folder.depth);
   }
+  DirList->setCurrentRow(list.shownAt);
 }
 
 void TSelectDirDlg::FillFileList(const std::vector<std::string>& files) {
@@ -239,10 +210,7 @@ void TSelectDirDlg::DriveComboChoose(int index) {
 }
 
 void TSelectDirDlg::OKClick() {
-  if (!NamesFolder(Folder()) && !ConfirmationBox("The specified directory does not exist. Create it?")) {
-    return;
-  }
-  accept();
+  if (folder_dialog::OkEndsDialog(Folder(), ConfirmationBox)) accept();
 }
 
 void TSelectDirDlg::showEvent(QShowEvent* event) {
