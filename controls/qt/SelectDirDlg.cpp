@@ -16,13 +16,12 @@
 #include <system_error>
 
 #include "controls/FolderDialog.h"
-#include "controls/FolderListing.h"
 #include "controls/MessageBoxes.h"
 #include "controls/qt/ModalSeam.h"
-#include "controls/qt/MountPoints.h"
 #include "controls/qt/ScreenCentring.h"
 #include "controls/qt/StandardButtons.h"
 #include "controls/qt/TextCodec.h"
+#include "platform/FolderListing.h"
 
 namespace ostrel {
 namespace {
@@ -66,6 +65,14 @@ std::string FullPath(const std::string& folder) {
   fs::path full = fs::absolute(fs::path(folder), error).lexically_normal();
   if (!full.has_filename() && full != full.root_path()) full = full.parent_path();
   return full.string();
+}
+
+// Sorted as the user reads the names, ignoring case; the bytes decide between names that read the same.
+void SortAsShown(std::vector<std::string>& names) {
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const int order = DecodeText(a).compare(DecodeText(b), Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+  });
 }
 
 bool IsFolderOn(const std::string& folder, const std::string& root) {
@@ -128,10 +135,7 @@ void TSelectDirDlg::CreateControls() {
 
 // Linux has no drive letters: the drives are the mounted file systems, as the mount table lists them.
 void TSelectDirDlg::FillDrives() {
-  std::vector<std::string> roots = MountPoints();
-  // The root is always somewhere to go, also where it is no mount of its own (inside a chroot).
-  if (!std::binary_search(roots.begin(), roots.end(), "/")) roots.insert(roots.begin(), "/");
-  for (const std::string& root : roots) DriveCombo->addItem(DisplayPath(root), AsBytes(root));
+  for (const std::string& root : DriveRoots()) DriveCombo->addItem(DisplayPath(root), AsBytes(root));
 }
 
 std::string TSelectDirDlg::Folder() const {
@@ -159,7 +163,9 @@ void TSelectDirDlg::ShowFolder(const std::string& folder) {
   shownText_ = DisplayPath(folder);
   DirEdit->setText(shownText_);
   DirEdit->selectAll();
-  const FolderListing listing = ListFolder(folder);
+  FolderListing listing = ListFolder(folder);
+  SortAsShown(listing.folders);
+  SortAsShown(listing.files);
   FillDirList(listing.folders);
   FillFileList(listing.files);
   SelectDriveOfFolder();

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "controls/FolderDialog.h"
-#include "controls/FolderListing.h"
 #include "controls/MessageBoxes.h"
 #include "controls/win32/CurrentFolder.h"
 #include "controls/win32/Dpi.h"
@@ -23,6 +22,7 @@
 #include "controls/win32/StartFolder.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 
 namespace ostrel {
 namespace {
@@ -216,12 +216,8 @@ void FolderDialog::CreateControls() {
 void FolderDialog::FillDrives() {
   const HWND drives = Item(kDriveCombo);
   SendMessageA(drives, CB_RESETCONTENT, 0, 0);
-  const DWORD present = GetLogicalDrives();
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (!(present & (1u << (letter - 'A')))) continue;
-    const char name[] = {letter, ':', '\0'};
-    SendMessageA(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-  }
+  for (const std::string& root : DriveRoots())
+    SendMessageA(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(root.c_str()));
 }
 
 void FolderDialog::ShowCurrentFolder() {
