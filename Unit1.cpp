@@ -8,9 +8,9 @@
 #include "appointments/SettingsStore.h"
 #include "controls/Application.h"
 #include "controls/ErrorText.h"
+#include "controls/ListRows.h"
 #include "controls/MessageBoxes.h"
 #include "controls/SelectDirDlg.h"
-#include "controls/TextDecoding.h"
 #include "platform/FolderCreation.h"
 
 TForm1* Form1 = nullptr;

@@ -1,25 +1,9 @@
 #include "appointments/DayFileText.h"
 
-#include <algorithm>
+#include "platform/LineBreaks.h"
 
 namespace ostrel {
 namespace {
-
-std::string_view UpToFirstNul(std::string_view text) { return text.substr(0, text.find('\0')); }
-
-// Hands each line of the text to line(piece, broken), broken telling whether a break ends it.
-template <typename Line>
-void ForEachLine(std::string_view text, Line line) {
-  text = UpToFirstNul(text);
-  std::size_t start = 0;
-  while (start < text.size()) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    line(text.substr(start, end - start), end < text.size());
-    start = end;
-    if (start < text.size() && text[start] == '\r') ++start;
-    if (start < text.size() && text[start] == '\n') ++start;
-  }
-}
 
 constexpr unsigned char kContinuationMask = 0xC0;
 constexpr unsigned char kContinuation = 0x80;
@@ -38,16 +22,6 @@ std::vector<std::string> DayFileLines(std::string_view text) {
   std::vector<std::string> lines;
   ForEachLine(text, [&lines](std::string_view piece, bool) { lines.emplace_back(piece); });
   return lines;
-}
-
-std::string DayFilePaneText(std::string_view text) {
-  std::string pane;
-  pane.reserve(text.size() + text.size() / 8);
-  ForEachLine(text, [&pane](std::string_view piece, bool broken) {
-    pane += piece;
-    if (broken) pane += "\r\n";
-  });
-  return pane;
 }
 
 std::string_view WithoutCutCharacter(std::string_view text) {

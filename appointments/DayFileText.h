@@ -9,12 +9,8 @@
 
 namespace ostrel {
 
-// A line runs up to the next CR, LF or NUL; after it one CR, then one LF, is skipped. Nothing after the first
-// NUL counts, and a break at the very end adds no empty line.
+// The lines by the rule of platform/LineBreaks.h; the pane's text is WithCrLfBreaks there.
 std::vector<std::string> DayFileLines(std::string_view text);
-
-// The text up to its first NUL, with every lone CR and every lone LF made CR LF.
-std::string DayFilePaneText(std::string_view text);
 
 // A text cut after `limit` bytes may end inside a UTF-8 character; the cut piece goes, so that the rest still
 // reads as UTF-8. Up to three bytes: whoever cuts reads that much more than can be shown.

@@ -3,6 +3,7 @@
 #include "appointments/DayFileText.h"
 #include "appointments/SettingsStore.h"
 #include "platform/FileSystem.h"
+#include "platform/LineBreaks.h"
 
 namespace ostrel {
 namespace {
@@ -44,7 +45,7 @@ std::vector<std::string> LoadDayFileLines(const std::string& path, std::size_t l
 std::string LoadDayFileText(const std::string& path) { return LoadDayFileText(path, kWholeFile); }
 
 std::string LoadDayFileText(const std::string& path, std::size_t limit) {
-  return DayFilePaneText(ReadTextNoSharing(path, limit));
+  return WithCrLfBreaks(ReadTextNoSharing(path, limit));
 }
 
 std::string DateLabel(int day, int month, int year) {

@@ -5,13 +5,10 @@
 #include "controls/CombiningMarks.h"
 #include "controls/Memo.h"
 #include "controls/TextDecoding.h"
+#include "platform/LineBreaks.h"
 
 namespace ostrel {
 namespace {
-
-std::string_view UpToFirstNul(std::string_view bytes) { return bytes.substr(0, bytes.find('\0')); }
-
-bool IsBreak(char c) { return c == '\r' || c == '\n'; }
 
 // The code point that starts at bytes[i] of valid UTF-8; i moves past it.
 char32_t NextCodePoint(std::string_view bytes, std::size_t& i) {
@@ -58,26 +55,13 @@ void CountLayoutCost(std::string_view bytes, PaneTextSize& size) {
 }  // namespace
 
 PaneTextSize SizeOfPaneText(std::string_view bytes) {
-  bytes = UpToFirstNul(bytes);
-  PaneTextSize size{bytes.size(), 0, 0};
-  std::uint64_t lineLength = 0;
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (!IsBreak(bytes[i])) {
-      ++lineLength;
-      continue;
-    }
+  PaneTextSize size;
+  ForEachLine(bytes, [&size](std::string_view line, bool broken) {
+    size.crLfBytes += line.size() + (broken ? 2 : 0);
     ++size.lines;
-    size.wrapWork += lineLength * lineLength;
-    lineLength = 0;
-    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-      ++i;
-    } else {
-      ++size.crLfBytes;
-    }
-  }
-  if (!bytes.empty() && !IsBreak(bytes.back())) ++size.lines;
-  size.wrapWork += lineLength * lineLength;
-  CountLayoutCost(bytes, size);
+    size.wrapWork += std::uint64_t{line.size()} * line.size();
+  });
+  CountLayoutCost(UpToFirstNul(bytes), size);
   return size;
 }
 

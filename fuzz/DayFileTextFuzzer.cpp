@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "appointments/DayFileText.h"
+#include "platform/LineBreaks.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ std::string WithoutBreaks(std::string_view text) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   const std::vector<std::string> lines = ostrel::DayFileLines(text);
-  const std::string pane = ostrel::DayFilePaneText(text);
+  const std::string pane = ostrel::WithCrLfBreaks(text);
   const Model model = Expected(text);
   Require(lines == model.lines, "lines differ from the rules");
   Require(pane == model.pane, "pane text differs from the rules");

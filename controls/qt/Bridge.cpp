@@ -13,13 +13,10 @@
 namespace ostrel {
 namespace {
 
-// The classic 8-point sans of the Windows desktop. Elsewhere that family does not exist, and asking for it costs
-// a font substitution at every start only to land on the desktop's own sans, which stands in at the same height.
+// The desktop's own sans at the height of the classic 8-point sans of the Windows desktop. That family itself does
+// not exist here, and asking for it would cost a font substitution at every start only to land on the same sans.
 QFont DesignFont() {
   QFont font;
-#ifdef Q_OS_WIN
-  font.setFamily(QStringLiteral("MS Sans Serif"));
-#endif
   font.setPixelSize(11);
   return font;
 }

@@ -1,54 +1,31 @@
 #include "controls/qt/ListRowsModel.h"
 
-#include "controls/qt/TextCodec.h"
-
 namespace ostrel {
-namespace {
 
-QString ShownCellText(const std::string& bytes) { return QString::fromStdU16String(CellText(bytes)); }
-
-}  // namespace
-
-void ListRowsModel::BeginReset() {
-  if (resetDepth_++ == 0) beginResetModel();
-}
-
-void ListRowsModel::EndReset() {
-  if (resetDepth_ > 0 && --resetDepth_ == 0) {
-    shownCaptions_.clear();
-    shownFirstSubItems_.clear();
-    shownCaptions_.reserve(rows_.size());
-    shownFirstSubItems_.reserve(rows_.size());
-    for (const ListRow& row : rows_) {
-      shownCaptions_.push_back(ShownCellText(row.caption));
-      shownFirstSubItems_.push_back(row.subItems.empty() ? QString() : ShownCellText(row.subItems.front()));
-    }
-    endResetModel();
+void ListRowsModel::Refresh() {
+  beginResetModel();
+  shown_.clear();
+  shown_.reserve(rows_.All().size());
+  for (int row = 0; row < rows_.Count(); ++row) {
+    shown_.push_back({QString::fromStdU16String(rows_.Shown(row, 0)), QString::fromStdU16String(rows_.Shown(row, 1))});
   }
-}
-
-void ListRowsModel::Append(ListRow row) {
-  const bool outsideReset = resetDepth_ == 0;
-  if (outsideReset) BeginReset();
-  rows_.push_back(std::move(row));
-  if (outsideReset) EndReset();
+  endResetModel();
 }
 
 int ListRowsModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(shownCaptions_.size());
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size());
 }
 
-int ListRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : 2; }
+int ListRowsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ListRows::kColumns; }
 
 QVariant ListRowsModel::data(const QModelIndex& index, int role) const {
   if (role != Qt::DisplayRole || !index.isValid()) return {};
-  const auto row = static_cast<std::size_t>(index.row());
-  return index.column() == 0 ? shownCaptions_.at(row) : shownFirstSubItems_.at(row);
+  return shown_.at(static_cast<std::size_t>(index.row())).at(static_cast<std::size_t>(index.column()));
 }
 
 QVariant ListRowsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal) return {};
-  if (role == Qt::DisplayRole) return section == 0 ? QStringLiteral("Date") : QStringLiteral("Appointment");
+  if (role == Qt::DisplayRole) return QString::fromUtf8(ListRows::kTitles.at(static_cast<std::size_t>(section)));
   if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::AlignLeft | Qt::AlignVCenter);
   return {};
 }

@@ -2,29 +2,19 @@
 
 #include <QAbstractTableModel>
 
-#include <cstddef>
-#include <string>
 #include <vector>
+
+#include "controls/ListRows.h"
 
 namespace ostrel {
 
-// One row of the list: its caption and its sub-items, as bytes.
-struct ListRow {
-  std::string caption;
-  std::vector<std::string> subItems;
-};
-
-// The rows behind TListView: the caption in the first column, the first sub-item in the second; further
-// sub-items are held, not shown. Changes are made between BeginReset and EndReset, which tell the view once.
+// The list's rows as the view reads them: what each cell shows, taken from the rows at each Refresh, which tells
+// the view once.
 class ListRowsModel : public QAbstractTableModel {
  public:
-  using QAbstractTableModel::QAbstractTableModel;
+  ListRowsModel(const ListRows& rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {}
 
-  void BeginReset();
-  void EndReset();
-  void Clear() { rows_.clear(); }
-  void Append(ListRow row);
-  const std::vector<ListRow>& Rows() const { return rows_; }
+  void Refresh();
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -33,10 +23,8 @@ class ListRowsModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  std::vector<ListRow> rows_;
-  std::vector<QString> shownCaptions_;
-  std::vector<QString> shownFirstSubItems_;
-  int resetDepth_ = 0;
+  const ListRows& rows_;
+  std::vector<std::array<QString, ListRows::kColumns>> shown_;
 };
 
 }  // namespace ostrel

@@ -2,16 +2,18 @@
 
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 
 #include <algorithm>
 
 #include "controls/qt/TextCodec.h"
 
 namespace ostrel::qt {
-TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
+TListView::TListView(QWidget* parent) : QTableView(parent) {
   setModel(&model_);
   setShowGrid(true);
   setWordWrap(false);
+  setTextElideMode(Qt::ElideRight);
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -29,44 +31,52 @@ TListView::TListView(QWidget* parent) : QTableView(parent), model_(this) {
 }
 
 void TListView::BeginUpdate() {
-  if (updateDepth_++ == 0) {
-    wasVisible_ = !isHidden();
-    hide();
-    setUpdatesEnabled(false);
-  }
-  model_.BeginReset();
+  if (!rows_.BeginUpdate()) return;
+  wasVisible_ = !isHidden();
+  hide();
+  setUpdatesEnabled(false);
 }
 
 void TListView::Clear() {
-  model_.BeginReset();
-  model_.Clear();
-  model_.EndReset();
+  rows_.Clear();
+  if (!rows_.Updating()) model_.Refresh();
 }
 
 void TListView::AddRow(std::string caption, std::vector<std::string> subItems) {
-  model_.Append({std::move(caption), std::move(subItems)});
+  rows_.Append({std::move(caption), std::move(subItems)});
+  if (!rows_.Updating()) model_.Refresh();
 }
 
 void TListView::EndUpdate() {
-  if (updateDepth_ == 0) return;
-  model_.EndReset();
-  if (--updateDepth_ == 0) {
-    ShowColumnWidths();
-    setUpdatesEnabled(true);
-    if (wasVisible_) show();
-  }
+  if (!rows_.EndUpdate()) return;
+  model_.Refresh();
+  ShowColumnWidths();
+  setUpdatesEnabled(true);
+  if (wasVisible_) show();
 }
 
 void TListView::SetColumnWidth(int column, int width) {
-  columnWidths_.at(static_cast<std::size_t>(column)) = width;
+  rows_.SetColumnWidth(column, width);
   ShowColumnWidths();
 }
 
 void TListView::ShowColumnWidths() {
-  const int given = std::max(0, columnWidths_[0]);
-  const int shown = std::max(given, WidestCaption());
-  setColumnWidth(0, shown);
-  setColumnWidth(1, std::max(0, columnWidths_[1] - (shown - given)));
+  const auto widths = rows_.ShownWidths(WidestCaption(), VerticalBarWidth());
+  for (int column = 0; column < ListRows::kColumns; ++column) {
+    if (columnWidth(column) != widths[static_cast<std::size_t>(column)]) {
+      setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
+    }
+  }
+}
+
+// The scroll bars follow the rows' height once the view has laid them out: the columns follow the vertical one.
+void TListView::updateGeometries() {
+  QTableView::updateGeometries();
+  ShowColumnWidths();
+}
+
+int TListView::VerticalBarWidth() const {
+  return verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
 }
 
 // As the view lays a caption out: the delegate's room for the text and its margins, and the grid line.

@@ -19,24 +19,19 @@ class TListView : public QTableView {
  public:
   explicit TListView(QWidget* parent = nullptr);
 
-  // A rebuild: BeginUpdate, Clear, AddRow..., EndUpdate. The list is hidden and tells its view nothing until
-  // the matching EndUpdate, which shows it again. Calls nest.
+  // A rebuild: BeginUpdate, Clear, AddRow..., EndUpdate, nesting as ListRows says; the view hears of it once.
   void BeginUpdate();
   void Clear();
   void AddRow(std::string caption, std::vector<std::string> subItems);
   void EndUpdate();
 
-  // Widths are taken as given; a negative width shows the column with no width and reads back as given. Only
-  // where the font is too large for a caption does the "Date" column show wider, and the next one narrower by as
-  // much, so captions stay whole and the list keeps its width.
+  // Widths read back as given and show by ListRows::ShownWidths.
   void SetColumnWidth(int column, int width);
-  int ColumnWidth(int column) const { return columnWidths_.at(static_cast<std::size_t>(column)); }
+  int ColumnWidth(int column) const { return rows_.ColumnWidth(column); }
 
-  int RowCount() const { return static_cast<int>(model_.Rows().size()); }
-  const std::string& Caption(int row) const { return model_.Rows().at(static_cast<std::size_t>(row)).caption; }
-  const std::vector<std::string>& SubItems(int row) const {
-    return model_.Rows().at(static_cast<std::size_t>(row)).subItems;
-  }
+  int RowCount() const { return rows_.Count(); }
+  const std::string& Caption(int row) const { return rows_.At(row).caption; }
+  const std::vector<std::string>& SubItems(int row) const { return rows_.At(row).subItems; }
   // The text a cell shows.
   QString CellText(int row, int column) const;
 
@@ -47,16 +42,17 @@ class TListView : public QTableView {
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void updateGeometries() override;
 
  private:
   void FitRowHeightToFont();
   void ShowColumnWidths();
   int WidestCaption() const;
+  int VerticalBarWidth() const;
   void ShowSelection(bool shown);
 
-  ListRowsModel model_;
-  std::vector<int> columnWidths_{100, 296};
-  int updateDepth_ = 0;
+  ListRows rows_;
+  ListRowsModel model_{rows_, this};
   bool wasVisible_ = false;
 };
 

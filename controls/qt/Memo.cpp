@@ -1,28 +1,10 @@
 #include "controls/qt/Memo.h"
 
-#include "controls/PaneCapacity.h"
+#include "controls/PaneText.h"
 #include "controls/qt/TextCodec.h"
 
 namespace ostrel::qt {
 namespace {
-
-// CR LF, LF and CR each become one line break; one pass, as day texts can run to megabytes.
-QString DisplayText(std::string_view bytes) {
-  const QString decoded = DecodeText(bytes);
-  QString text(decoded.size(), Qt::Uninitialized);
-  QChar* out = text.data();
-  for (qsizetype i = 0; i < decoded.size(); ++i) {
-    const QChar c = decoded[i];
-    if (c == u'\r') {
-      if (i + 1 < decoded.size() && decoded[i + 1] == u'\n') ++i;
-      *out++ = u'\n';
-    } else {
-      *out++ = c;
-    }
-  }
-  text.truncate(out - text.constData());
-  return text;
-}
 
 // Word wrap breaks a word that does not fit a line anywhere, but finding that out costs the layout time that
 // grows with the square of the word's length: a word of 64 Ki characters held the window for a second. A text
@@ -49,12 +31,15 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TMemo::SetText(std::string_view bytes) {
-  bytes = PaneCapacity{kCapacity, kLineCapacity}.Take(bytes);
-  const QString text = DisplayText(bytes);
-  if (text == toPlainText()) return;
-  setWordWrapMode(HasWordLongerThan(text, kLongestWrappedWord) ? QTextOption::WrapAnywhere
-                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
-  setPlainText(text);
+  QString shown = toPlainText();
+  shown.replace(u'\n', QStringLiteral("\r\n"));
+  const auto text = PaneTextToShow(bytes, {kCapacity, kLineCapacity}, QStringView(shown).utf16());
+  if (!text) return;
+  QString lines = QString::fromStdU16String(*text);
+  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  setWordWrapMode(HasWordLongerThan(lines, kLongestWrappedWord) ? QTextOption::WrapAnywhere
+                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setPlainText(lines);
 }
 
 std::string TMemo::Text() const {

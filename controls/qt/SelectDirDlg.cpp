@@ -15,24 +15,21 @@
 #include <filesystem>
 #include <system_error>
 
-#include "controls/FolderListing.h"
+#include "controls/FolderDialog.h"
 #include "controls/MessageBoxes.h"
 #include "controls/qt/ModalSeam.h"
-#include "controls/qt/MountPoints.h"
 #include "controls/qt/ScreenCentring.h"
 #include "controls/qt/StandardButtons.h"
 #include "controls/qt/TextCodec.h"
+#include "platform/FolderListing.h"
 
 namespace ostrel {
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kClientWidth = 424;
-constexpr int kClientHeight = 255;
 constexpr int kPathRole = Qt::UserRole;
 constexpr int kDepthRole = Qt::UserRole + 1;
-constexpr int kIndentPerDepth = 8;
 
 // Indents each folder by its depth, so that the path reads as a tree and the subfolders as its last branch.
 class DepthIndentDelegate : public QStyledItemDelegate {
@@ -41,7 +38,7 @@ class DepthIndentDelegate : public QStyledItemDelegate {
 
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
     QStyleOptionViewItem indented(option);
-    indented.rect.setLeft(option.rect.left() + index.data(kDepthRole).toInt() * kIndentPerDepth);
+    indented.rect.setLeft(option.rect.left() + index.data(kDepthRole).toInt() * folder_dialog::kIndentPerDepth);
     QStyledItemDelegate::paint(painter, indented, index);
   }
 };
@@ -70,16 +67,12 @@ std::string FullPath(const std::string& folder) {
   return full.string();
 }
 
-// The folders from the root down to folder, each as a full path.
-std::vector<fs::path> FoldersFromRoot(const fs::path& folder) {
-  std::vector<fs::path> chain{folder.root_path()};
-  fs::path step = folder.root_path();
-  for (const fs::path& part : folder.relative_path()) {
-    if (part.empty()) continue;
-    step /= part;
-    chain.push_back(step);
-  }
-  return chain;
+// Sorted as the user reads the names, ignoring case; the bytes decide between names that read the same.
+void SortAsShown(std::vector<std::string>& names) {
+  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const int order = DecodeText(a).compare(DecodeText(b), Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+  });
 }
 
 bool IsFolderOn(const std::string& folder, const std::string& root) {
@@ -87,29 +80,24 @@ bool IsFolderOn(const std::string& folder, const std::string& root) {
   return folder.size() == root.size() || root.back() == '/' || folder[root.size()] == '/';
 }
 
-bool NamesFolder(const std::string& path) {
-  std::error_code error;
-  return !path.empty() && fs::is_directory(fs::path(path), error);
-}
-
 }  // namespace
 
 TSelectDirDlg::TSelectDirDlg(const std::string& startFolder, QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Select Directory"));
-  setFixedSize(kClientWidth, kClientHeight);
+  setWindowTitle(QString::fromUtf8(folder_dialog::kCaption));
+  setFixedSize(folder_dialog::kClientWidth, folder_dialog::kClientHeight);
   CreateControls();
   FillDrives();
   if (startFolder.empty() || !EnterFolder(FullPath(startFolder))) ShowCurrentFolder();
 }
 
 void TSelectDirDlg::CreateControls() {
-  DirLabel = new QLabel(QStringLiteral("Directory &Name:"), this);
+  DirLabel = new QLabel(QString::fromUtf8(folder_dialog::kPathLabel), this);
   DirEdit = new QLineEdit(this);
-  DirListLabel = new QLabel(QStringLiteral("&Directories:"), this);
+  DirListLabel = new QLabel(QString::fromUtf8(folder_dialog::kDirListLabel), this);
   DirList = new QListWidget(this);
-  FileListLabel = new QLabel(QStringLiteral("&Files: (*.*)"), this);
+  FileListLabel = new QLabel(QString::fromUtf8(folder_dialog::kFileListLabel), this);
   FileList = new QListWidget(this);
-  DriveLabel = new QLabel(QStringLiteral("D&rives:"), this);
+  DriveLabel = new QLabel(QString::fromUtf8(folder_dialog::kDriveLabel), this);
   DriveCombo = new QComboBox(this);
   OKButton = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
   CancelButton = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
@@ -147,10 +135,7 @@ void TSelectDirDlg::CreateControls() {
 
 // Linux has no drive letters: the drives are the mounted file systems, as the mount table lists them.
 void TSelectDirDlg::FillDrives() {
-  std::vector<std::string> roots = MountPoints();
-  // The root is always somewhere to go, also where it is no mount of its own (inside a chroot).
-  if (!std::binary_search(roots.begin(), roots.end(), "/")) roots.insert(roots.begin(), "/");
-  for (const std::string& root : roots) DriveCombo->addItem(DisplayPath(root), AsBytes(root));
+  for (const std::string& root : DriveRoots()) DriveCombo->addItem(DisplayPath(root), AsBytes(root));
 }
 
 std::string TSelectDirDlg::Folder() const {
@@ -178,35 +163,27 @@ void TSelectDirDlg::ShowFolder(const std::string& folder) {
   shownText_ = DisplayPath(folder);
   DirEdit->setText(shownText_);
   DirEdit->selectAll();
-  const FolderListing listing = ListFolder(folder);
-  FillDirList();
-  AddSubfolders(listing.folders);
+  FolderListing listing = ListFolder(folder);
+  SortAsShown(listing.folders);
+  SortAsShown(listing.files);
+  FillDirList(listing.folders);
   FillFileList(listing.files);
   SelectDriveOfFolder();
 }
 
-void TSelectDirDlg::FillDirList() {
+void TSelectDirDlg::FillDirList(const std::vector<std::string>& subfolders) {
   DirList->clear();
   if (shownFolder_.empty()) return;
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  const std::vector<fs::path> chain = FoldersFromRoot(fs::path(shownFolder_));
-  for (std::size_t i = 0; i < chain.size(); ++i) {
-    const std::string name = i == 0 ? chain[i].string() : chain[i].filename().string();
-    auto* item = new QListWidgetItem(open, DecodeText(name), DirList);
-    item->setData(kPathRole, AsBytes(chain[i].string()));
-    item->setData(kDepthRole, static_cast<int>(i));
-  }
-  DirList->setCurrentRow(DirList->count() - 1);
-}
-
-void TSelectDirDlg::AddSubfolders(const std::vector<std::string>& folders) {
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
-  const int depth = DirList->count();
-  for (const std::string& name : folders) {
-    auto* item = new QListWidgetItem(closed, DecodeText(name), DirList);
-    item->setData(kPathRole, AsBytes((fs::path(shownFolder_) / name).string()));
-    item->setData(kDepthRole, depth);
+  const folder_dialog::DirList list =
+      folder_dialog::DirListOf(fs::path(shownFolder_).root_path().string(), shownFolder_, subfolders);
+  for (const folder_dialog::DirItem& folder : list.items) {
+    auto* item = new QListWidgetItem(folder.depth <= list.shownAt ? open : closed, DecodeText(folder.name), DirList);
+    item->setData(kPathRole, AsBytes(folder.path));
+    item->setData(kDepthRole, folder.depth);
   }
+  DirList->setCurrentRow(list.shownAt);
 }
 
 void TSelectDirDlg::FillFileList(const std::vector<std::string>& files) {
@@ -239,10 +216,7 @@ void TSelectDirDlg::DriveComboChoose(int index) {
 }
 
 void TSelectDirDlg::OKClick() {
-  if (!NamesFolder(Folder()) && !ConfirmationBox("The specified directory does not exist. Create it?")) {
-    return;
-  }
-  accept();
+  if (folder_dialog::OkEndsDialog(Folder(), ConfirmationBox)) accept();
 }
 
 void TSelectDirDlg::showEvent(QShowEvent* event) {

@@ -53,9 +53,8 @@ class TSelectDirDlg : public QDialog {
   bool EnterFolder(const std::string& folder);
   void ShowCurrentFolder();
   void ShowFolder(const std::string& folder);
-  void FillDirList();
+  void FillDirList(const std::vector<std::string>& subfolders);
   void FillFileList(const std::vector<std::string>& files);
-  void AddSubfolders(const std::vector<std::string>& folders);
   void SelectDriveOfFolder();
   void DirListOpen(QListWidgetItem* item);
   void DriveComboChoose(int index);

@@ -3,19 +3,16 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <algorithm>
-#include <array>
-
-#include "controls/TextDecoding.h"
+#include "controls/ListRows.h"
 #include "controls/win32/Native.h"
 
 namespace ostrel {
 namespace {
 
-struct ListRow {
-  std::string caption;
-  std::vector<std::string> subItems;
-};
+constexpr UINT_PTR kSubclassId = 1;
+// The list draws a cell from a buffer of 260 characters and ends a cut text in "..." only when it holds it whole:
+// given more, it shows the first 259 cut bare.
+constexpr std::size_t kLongestDrawnCell = 259;
 
 HWND CreateListWindow(const TForm& owner) {
   HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -25,81 +22,118 @@ HWND CreateListWindow(const TForm& owner) {
   return window;
 }
 
-std::wstring ShownCellText(const std::string& bytes) {
-  const std::u16string text = CellText(bytes);
-  return std::wstring(text.begin(), text.end());
-}
-
 }  // namespace
 
-// The list's window, its rows as bytes and its column widths in logical units.
+// The list's window over its rows; widths are kept in logical units and shown at the window's density.
 class ListWindow : public TControl::Native {
  public:
   explicit ListWindow(HWND window) : Native(window) {
-    constexpr std::array<const wchar_t*, 2> kTitles = {L"Date", L"Appointment"};
-    for (int column = 0; column < 2; ++column) {
+    for (int column = 0; column < ListRows::kColumns; ++column) {
+      std::wstring title = win32::Widen(ListRows::kTitles.at(static_cast<std::size_t>(column)));
       LVCOLUMNW header{};
       header.mask = LVCF_TEXT | LVCF_FMT | LVCF_SUBITEM;
       header.fmt = LVCFMT_LEFT;
-      header.pszText = const_cast<wchar_t*>(kTitles[column]);
+      header.pszText = title.data();
       header.iSubItem = column;
       SendMessageW(window, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&header));
-      SetColumnWidth(column, widths_[column]);
     }
+    SetWindowSubclass(window, FollowSizeAndFont, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+    ShowColumnWidths();
   }
 
   void Rescale(HFONT font) override {
     Native::Rescale(font);
-    for (int column = 0; column < 2; ++column) SetColumnWidth(column, widths_[column]);
+    ShowColumnWidths();
   }
+
+  ListRows& Rows() { return rows_; }
 
   void SetColumnWidth(int column, int width) {
-    widths_.at(static_cast<std::size_t>(column)) = width;
-    SendMessageW(Window(), LVM_SETCOLUMNWIDTH, column, win32::Scaled(std::max(0, width), win32::WindowDpi(Window())));
+    rows_.SetColumnWidth(column, width);
+    ShowColumnWidths();
   }
-  int ColumnWidth(int column) const { return widths_.at(static_cast<std::size_t>(column)); }
 
   void BeginUpdate() {
-    if (updateDepth_++ > 0) return;
+    if (!rows_.BeginUpdate()) return;
     wasVisible_ = IsWindowVisible(Window());
     ShowWindow(Window(), SW_HIDE);
     SendMessageW(Window(), WM_SETREDRAW, FALSE, 0);
   }
 
   void EndUpdate() {
-    if (updateDepth_ == 0 || --updateDepth_ > 0) return;
+    if (!rows_.EndUpdate()) return;
     SendMessageW(Window(), WM_SETREDRAW, TRUE, 0);
+    ShowColumnWidths();
     if (wasVisible_) ShowWindow(Window(), SW_SHOWNA);
   }
 
   void Clear() {
-    rows_.clear();
+    rows_.Clear();
     SendMessageW(Window(), LVM_DELETEALLITEMS, 0, 0);
   }
 
   void AddRow(std::string caption, std::vector<std::string> subItems) {
-    rows_.push_back({std::move(caption), std::move(subItems)});
-    const ListRow& row = rows_.back();
-    std::wstring text = ShownCellText(row.caption);
+    rows_.Append({std::move(caption), std::move(subItems)});
+    const int row = rows_.Count() - 1;
     LVITEMW item{};
     item.mask = LVIF_TEXT;
-    item.iItem = static_cast<int>(rows_.size()) - 1;
-    item.pszText = text.data();
-    const auto index = SendMessageW(Window(), LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item));
-    if (row.subItems.empty()) return;
-    std::wstring subText = ShownCellText(row.subItems.front());
-    item.iSubItem = 1;
-    item.pszText = subText.data();
-    SendMessageW(Window(), LVM_SETITEMTEXTW, index, reinterpret_cast<LPARAM>(&item));
+    item.iItem = row;
+    for (int column = 0; column < ListRows::kColumns; ++column) {
+      std::u16string text = rows_.Shown(row, column, kLongestDrawnCell);
+      item.iSubItem = column;
+      item.pszText = reinterpret_cast<wchar_t*>(text.data());
+      SendMessageW(Window(), column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
+    }
+    if (!rows_.Updating()) ShowColumnWidths();
   }
 
-  const std::vector<ListRow>& Rows() const { return rows_; }
-
  private:
-  std::vector<ListRow> rows_;
-  std::array<int, 2> widths_{100, 296};
-  int updateDepth_ = 0;
+  // The vertical scroll bar comes and goes as the list's height and rows change, and captions widen with the
+  // font: the columns follow both.
+  static LRESULT CALLBACK FollowSizeAndFont(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                                            DWORD_PTR self) {
+    const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
+    if (message == WM_SIZE || message == WM_SETFONT) {
+      reinterpret_cast<ListWindow*>(self)->ShowColumnWidths();
+    } else if (message == WM_NCDESTROY) {
+      RemoveWindowSubclass(window, FollowSizeAndFont, kSubclassId);
+    }
+    return result;
+  }
+
+  void ShowColumnWidths() {
+    if (rows_.Updating() || showing_) return;
+    showing_ = true;
+    const UINT dpi = win32::WindowDpi(Window());
+    const auto widths = rows_.ShownWidths(win32::Unscaled(WidestCaption(), dpi), VerticalBarWidth());
+    for (int column = 0; column < ListRows::kColumns; ++column) {
+      const int width = win32::Scaled(widths.at(static_cast<std::size_t>(column)), dpi);
+      if (SendMessageW(Window(), LVM_GETCOLUMNWIDTH, column, 0) != width) {
+        SendMessageW(Window(), LVM_SETCOLUMNWIDTH, column, width);
+      }
+    }
+    showing_ = false;
+  }
+
+  // In pixels, as the list itself sizes the column to its captions.
+  int WidestCaption() const {
+    if (rows_.Count() == 0) return 0;
+    const auto shown = SendMessageW(Window(), LVM_GETCOLUMNWIDTH, 0, 0);
+    SendMessageW(Window(), LVM_SETCOLUMNWIDTH, 0, LVSCW_AUTOSIZE);
+    const auto widest = SendMessageW(Window(), LVM_GETCOLUMNWIDTH, 0, 0);
+    SendMessageW(Window(), LVM_SETCOLUMNWIDTH, 0, shown);
+    return static_cast<int>(widest);
+  }
+
+  // In logical units.
+  int VerticalBarWidth() const {
+    if ((GetWindowLongW(Window(), GWL_STYLE) & WS_VSCROLL) == 0) return 0;
+    return win32::Unscaled(GetSystemMetrics(SM_CXVSCROLL), win32::WindowDpi(nullptr));
+  }
+
+  ListRows rows_;
   bool wasVisible_ = false;
+  bool showing_ = false;
 };
 
 namespace {
@@ -114,13 +148,9 @@ void TListView::AddRow(std::string caption, std::vector<std::string> subItems) {
 }
 void TListView::EndUpdate() { List(*this).EndUpdate(); }
 void TListView::SetColumnWidth(int column, int width) { List(*this).SetColumnWidth(column, width); }
-int TListView::ColumnWidth(int column) const { return List(*this).ColumnWidth(column); }
-int TListView::RowCount() const { return static_cast<int>(List(*this).Rows().size()); }
-const std::string& TListView::Caption(int row) const {
-  return List(*this).Rows().at(static_cast<std::size_t>(row)).caption;
-}
-const std::vector<std::string>& TListView::SubItems(int row) const {
-  return List(*this).Rows().at(static_cast<std::size_t>(row)).subItems;
-}
+int TListView::ColumnWidth(int column) const { return List(*this).Rows().ColumnWidth(column); }
+int TListView::RowCount() const { return List(*this).Rows().Count(); }
+const std::string& TListView::Caption(int row) const { return List(*this).Rows().At(row).caption; }
+const std::vector<std::string>& TListView::SubItems(int row) const { return List(*this).Rows().At(row).subItems; }
 
 }  // namespace ostrel

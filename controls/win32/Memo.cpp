@@ -6,27 +6,11 @@
 #include <limits>
 #include <string>
 
-#include "controls/PaneCapacity.h"
+#include "controls/PaneText.h"
 #include "controls/win32/Native.h"
 
 namespace ostrel {
 namespace {
-
-// CR LF, LF and CR each become the CR LF that the EDIT control breaks lines at.
-std::string WithCrLf(std::string_view bytes) {
-  std::string text;
-  text.reserve(bytes.size() + bytes.size() / 8);
-  for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const char c = bytes[i];
-    if (c == '\r' || c == '\n') {
-      if (c == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') ++i;
-      text += "\r\n";
-    } else {
-      text += c;
-    }
-  }
-  return text;
-}
 
 // The edit wraps in time that grows as its rows narrow: under Wine 64 KiB of 576-byte lines took 0.5 s at 200
 // units wide and 39 s at 20. Narrower than this, the pane wraps its rows as wide as at this width and shows their
@@ -78,6 +62,12 @@ constexpr PaneCapacity kPaneCapacity{.crLfBytes = std::size_t{64} * 1024,
                                      .wrapWork = std::uint64_t{6144} * 6144,
                                      .markedWordBytes = kLongestMarkedWord};
 
+std::wstring EditText(HWND edit) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 }  // namespace
 
 const std::size_t TMemo::kCapacity = kPaneCapacity.crLfBytes;
@@ -85,15 +75,13 @@ const std::size_t TMemo::kCapacity = kPaneCapacity.crLfBytes;
 TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<Native>(CreateMemoWindow(owner))) {}
 
 void TMemo::SetText(std::string_view bytes) {
-  bytes = kPaneCapacity.Take(bytes);
-  SetWindowTextW(GetNative().Window(), win32::Widen(WithCrLf(bytes)).c_str());
+  HWND edit = GetNative().Window();
+  const std::wstring shown = EditText(edit);
+  const auto text =
+      PaneTextToShow(bytes, kPaneCapacity, {reinterpret_cast<const char16_t*>(shown.data()), shown.size()});
+  if (text) SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(text->c_str()));
 }
 
-std::string TMemo::Text() const {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(GetNative().Window())) + 1, L'\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextW(GetNative().Window(), text.data(), static_cast<int>(text.size()))));
-  return win32::Utf8(text);
-}
+std::string TMemo::Text() const { return win32::Utf8(EditText(GetNative().Window())); }
 
 }  // namespace ostrel

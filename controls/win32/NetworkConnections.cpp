@@ -1,8 +1,33 @@
 #include "controls/win32/NetworkConnections.h"
 
+#include <string>
 #include <winnetwk.h>
 
+#include "controls/win32/Native.h"
+#include "platform/Errors.h"
+
 namespace ostrel::win32 {
+namespace {
+
+// The dialog's answer when the user cancels it.
+constexpr DWORD kCancelled = 0xFFFFFFFF;
+
+// The system's own text for an error code.
+std::string SystemErrorText(DWORD code) {
+  wchar_t* text = nullptr;
+  const DWORD length =
+      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+  if (length == 0) return "System error " + std::to_string(code);
+  std::wstring message(text, length);
+  LocalFree(text);
+  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ')) {
+    message.pop_back();
+  }
+  return Utf8(message);
+}
+
+}  // namespace
 
 NetworkConnections::NetworkConnections() : library_(LoadLibraryA("mpr.dll")) {
   if (library_ == nullptr) return;
@@ -15,8 +40,10 @@ NetworkConnections::~NetworkConnections() {
 }
 
 void NetworkConnections::Show(HWND owner) const {
+  if (connectionDialog_ == nullptr) return;
   // Drives are what the drive box lists.
-  if (connectionDialog_ != nullptr) connectionDialog_(owner, RESOURCETYPE_DISK);
+  const DWORD result = connectionDialog_(owner, RESOURCETYPE_DISK);
+  if (result != NO_ERROR && result != kCancelled) throw Exception(SystemErrorText(result));
 }
 
 }  // namespace ostrel::win32

@@ -14,7 +14,7 @@ class NetworkConnections {
   NetworkConnections& operator=(const NetworkConnections&) = delete;
 
   bool Offered() const { return connectionDialog_ != nullptr; }
-  // Shows the system's dialog modally over owner.
+  // Shows the system's dialog modally over owner; raises the system's message when the dialog fails.
   void Show(HWND owner) const;
 
  private:

@@ -11,10 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/FolderListing.h"
+#include "controls/FolderDialog.h"
 #include "controls/MessageBoxes.h"
 #include "controls/win32/CurrentFolder.h"
 #include "controls/win32/Dpi.h"
+#include "controls/win32/Native.h"
 #include "controls/win32/NetworkConnections.h"
 #include "controls/win32/ScreenCentring.h"
 #include "controls/win32/SelectDirDlgIds.h"
@@ -22,17 +23,13 @@
 #include "controls/win32/SystemButtonCaptions.h"
 #include "platform/Errors.h"
 #include "platform/FileSystem.h"
+#include "platform/FolderListing.h"
 
 namespace ostrel {
 namespace {
 
 using namespace win32;
 using namespace win32::select_dir;
-
-constexpr int kClientWidth = 424;
-constexpr int kClientHeight = 255;
-constexpr int kIndentPerDepth = 8;
-constexpr char kCreateQuestion[] = "The specified directory does not exist. Create it?";
 
 // Where each control stands at 96 pixels per inch, in tab order.
 struct Placement {
@@ -45,17 +42,17 @@ struct Placement {
 };
 
 constexpr Placement kControls[] = {
-    {kPathLabel, "STATIC", "Directory &Name:", SS_LEFT, 0, 8, 6, 408, 16},
+    {kPathLabel, "STATIC", folder_dialog::kPathLabel, SS_LEFT, 0, 8, 6, 408, 16},
     {kPathEdit, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 8, 22, 408, 22},
-    {kDirListLabel, "STATIC", "&Directories:", SS_LEFT, 0, 8, 52, 200, 16},
+    {kDirListLabel, "STATIC", folder_dialog::kDirListLabel, SS_LEFT, 0, 8, 52, 200, 16},
     {kDirList, "LISTBOX", "",
      LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
      WS_EX_CLIENTEDGE, 8, 68, 200, 128},
-    {kFileListLabel, "STATIC", "&Files: (*.*)", SS_LEFT, 0, 216, 52, 200, 16},
+    {kFileListLabel, "STATIC", folder_dialog::kFileListLabel, SS_LEFT, 0, 216, 52, 200, 16},
     {kFileList, "LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_DISABLED, WS_EX_CLIENTEDGE, 216, 68, 200, 128},
-    {kDriveLabel, "STATIC", "D&rives:", SS_LEFT, 0, 8, 202, 200, 16},
+    {kDriveLabel, "STATIC", folder_dialog::kDriveLabel, SS_LEFT, 0, 8, 202, 200, 16},
     {kDriveCombo, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, 8, 218, 200, 160},
-    {kNetworkButton, "BUTTON", "Ne&twork...", BS_PUSHBUTTON | WS_TABSTOP, 0, 212, 217, 64, 25},
+    {kNetworkButton, "BUTTON", folder_dialog::kNetworkButton, BS_PUSHBUTTON | WS_TABSTOP, 0, 212, 217, 64, 25},
     {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 282, 217, 64, 25},
     {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 352, 217, 64, 25},
 };
@@ -104,28 +101,6 @@ std::string RootOf(const std::string& folder) {
   return end == std::string::npos ? folder + '\\' : folder.substr(0, end + 1);
 }
 
-struct ChainLink {
-  std::string name;
-  std::string path;
-};
-
-// The folders from the root down to folder.
-std::vector<ChainLink> FoldersFromRoot(const std::string& folder) {
-  const std::string root = RootOf(folder);
-  std::vector<ChainLink> chain{{root, root}};
-  std::string path = root;
-  for (std::string::size_type start = root.size(); start < folder.size();) {
-    const std::string::size_type end = std::min(folder.find('\\', start), folder.size());
-    if (end > start) {
-      const std::string name = folder.substr(start, end - start);
-      path += (path.back() == '\\' ? "" : "\\") + name;
-      chain.push_back({name, path});
-    }
-    start = end + 1;
-  }
-  return chain;
-}
-
 class FolderDialog {
  public:
   FolderDialog() = default;
@@ -140,6 +115,7 @@ class FolderDialog {
 
  private:
   static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  static INT_PTR Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Initialise();
   void SizeAndCentre();
@@ -177,6 +153,10 @@ bool FolderDialog::Run(std::string& chosen) {
 }
 
 INT_PTR CALLBACK FolderDialog::Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  return win32::Guarded(window, message, wParam, lParam, Dispatch);
+}
+
+INT_PTR FolderDialog::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     SetWindowLongPtrA(window, DWLP_USER, lParam);
     reinterpret_cast<FolderDialog*>(lParam)->window_ = window;
@@ -204,7 +184,7 @@ INT_PTR FolderDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
 void FolderDialog::Initialise() {
   dpi_ = WindowDpi(window_);
   font_ = CreateDialogFont(dpi_);
-  SetWindowTextA(window_, "Select Directory");
+  SetWindowTextA(window_, folder_dialog::kCaption);
   CreateControls();
   FillDrives();
   ShowCurrentFolder();
@@ -214,7 +194,7 @@ void FolderDialog::Initialise() {
 }
 
 void FolderDialog::SizeAndCentre() {
-  RECT frame{0, 0, Scaled(kClientWidth, dpi_), Scaled(kClientHeight, dpi_)};
+  RECT frame{0, 0, Scaled(folder_dialog::kClientWidth, dpi_), Scaled(folder_dialog::kClientHeight, dpi_)};
   AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_STYLE)), FALSE,
                      static_cast<DWORD>(GetWindowLongPtrA(window_, GWL_EXSTYLE)));
   SetWindowPos(window_, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
@@ -239,12 +219,8 @@ void FolderDialog::CreateControls() {
 void FolderDialog::FillDrives() {
   const HWND drives = Item(kDriveCombo);
   SendMessageA(drives, CB_RESETCONTENT, 0, 0);
-  const DWORD present = GetLogicalDrives();
-  for (char letter = 'A'; letter <= 'Z'; ++letter) {
-    if (!(present & (1u << (letter - 'A')))) continue;
-    const char name[] = {letter, ':', '\0'};
-    SendMessageA(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name));
-  }
+  for (const std::string& root : DriveRoots())
+    SendMessageA(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(root.c_str()));
 }
 
 void FolderDialog::ShowCurrentFolder() {
@@ -268,19 +244,14 @@ void FolderDialog::FillDirList(const std::vector<std::string>& subfolders) {
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   dirPaths_.clear();
-  const auto add = [&](const std::string& name, const std::string& path, std::size_t depth) {
-    const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(depth));
-    dirPaths_.push_back(path);
-  };
   if (!shownFolder_.empty()) {
-    const std::vector<ChainLink> chain = FoldersFromRoot(shownFolder_);
-    for (std::size_t depth = 0; depth < chain.size(); ++depth) add(chain[depth].name, chain[depth].path, depth);
-    const std::string& parent = chain.back().path;
-    for (const std::string& name : subfolders) {
-      add(name, parent + (parent.back() == '\\' ? "" : "\\") + name, chain.size());
+    const folder_dialog::DirList folders = folder_dialog::DirListOf(RootOf(shownFolder_), shownFolder_, subfolders);
+    for (const folder_dialog::DirItem& folder : folders.items) {
+      const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(folder.name.c_str()));
+      SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(folder.depth));
+      dirPaths_.push_back(folder.path);
     }
-    SendMessageA(list, LB_SETCURSEL, chain.size() - 1, 0);
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(folders.shownAt), 0);
   }
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
@@ -360,7 +331,7 @@ void FolderDialog::ChooseDrive() {
 
 void FolderDialog::OKClick() {
   const std::string text = WindowText(Item(kPathEdit));
-  if (!FolderExists(text) && !ConfirmationBox(kCreateQuestion)) return;
+  if (!folder_dialog::OkEndsDialog(text, ConfirmationBox)) return;
   chosen_ = text;
   EndDialog(window_, IDOK);
 }
@@ -389,7 +360,7 @@ void FolderDialog::DrawDirItem(const DRAWITEMSTRUCT& item) const {
   const HGDIOBJ previous = SelectObject(item.hDC, font_);
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-  area.left += Scaled(2 + depth * kIndentPerDepth, dpi_);
+  area.left += Scaled(2 + depth * folder_dialog::kIndentPerDepth, dpi_);
   DrawTextA(item.hDC, name.c_str(), static_cast<int>(name.size()), &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   SelectObject(item.hDC, previous);
   if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "appointments/DayFileText.h"
+#include "platform/LineBreaks.h"
 
 namespace ostrel {
 namespace {
@@ -27,24 +28,24 @@ TEST(DayFileTextTest, BreakAtEveryPosition) {
     std::string pair = Xs(kLength);
     pair.replace(at, 2, "\r\n");
     EXPECT_EQ(DayFileLines(pair), Around({Xs(at), Xs(kLength - at - 2)}));
-    EXPECT_EQ(DayFilePaneText(pair), pair);
+    EXPECT_EQ(WithCrLfBreaks(pair), pair);
 
     for (const char lone : {'\r', '\n'}) {
       std::string text = Xs(kLength);
       text[at] = lone;
       EXPECT_EQ(DayFileLines(text), (Lines{Xs(at), Xs(kLength - at - 1)}));
-      EXPECT_EQ(DayFilePaneText(text), Xs(at) + "\r\n" + Xs(kLength - at - 1));
+      EXPECT_EQ(WithCrLfBreaks(text), Xs(at) + "\r\n" + Xs(kLength - at - 1));
       text = pair + lone + "y";  // a good pair first, then a lone break further on
       EXPECT_EQ(DayFileLines(text), (Lines{Xs(at), Xs(kLength - at - 2), "y"}));
-      EXPECT_EQ(DayFilePaneText(text), pair + "\r\ny");
+      EXPECT_EQ(WithCrLfBreaks(text), pair + "\r\ny");
     }
     std::string reversed = Xs(kLength);
     reversed.replace(at, 2, "\n\r");
     EXPECT_EQ(DayFileLines(reversed), Around({Xs(at), "", Xs(kLength - at - 2)}));
-    EXPECT_EQ(DayFilePaneText(reversed), Xs(at) + "\r\n\r\n" + Xs(kLength - at - 2));
+    EXPECT_EQ(WithCrLfBreaks(reversed), Xs(at) + "\r\n\r\n" + Xs(kLength - at - 2));
   }
   EXPECT_EQ(DayFileLines(Xs(kLength) + "\r"), Lines{Xs(kLength)});
-  EXPECT_EQ(DayFilePaneText(Xs(kLength) + "\r"), Xs(kLength) + "\r\n");
+  EXPECT_EQ(WithCrLfBreaks(Xs(kLength) + "\r"), Xs(kLength) + "\r\n");
 }
 
 struct CutCase {

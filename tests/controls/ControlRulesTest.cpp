@@ -120,18 +120,6 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodingCase{"one_bad_byte_makes_all_1252", "\xc3\xa9\xe9", u"\u00c3\u00a9\u00e9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
-  EXPECT_EQ(CellText(std::string(5000, 'x')), std::u16string(kShownCellLength, u'x'));
-  EXPECT_EQ(CellText("lunch - gym"), u"lunch - gym");
-  // A bad byte past the cut still decides the encoding of what is shown.
-  EXPECT_EQ(CellText(std::string(2000, '\xe9')), std::u16string(kShownCellLength, u'\u00e9'));
-  const std::string valid = std::string(1023, 'a') + "\xc3\xa9\xc3\xa9";
-  EXPECT_EQ(CellText(valid), std::u16string(1023, u'a') + u"\u00e9");
-  EXPECT_EQ(CellText(valid + "\xff"), std::u16string(1023, u'a') + u"\u00c3");
-  // A character beyond the basic plane is shown whole or not at all.
-  EXPECT_EQ(CellText(std::string(1023, 'a') + "\xf0\x9f\x93\x85"), std::u16string(1023, u'a'));
-}
-
 struct PaneSizeCase {
   const char* name;
   std::string bytes;

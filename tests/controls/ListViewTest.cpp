@@ -1,196 +1,131 @@
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QSignalSpy>
-#include <QTest>
+// The list as the user sees it, on every back-end: what its cells show, the widths its columns show, its scroll
+// bars, and a rebuild.
+
+#include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "controls/qt/ListView.h"
-#include "tests/support/qt/WholeText.h"
+#include "controls/Application.h"
+#include "controls/Form.h"
+#include "controls/ListView.h"
+#include "tests/controls/driver/ListDriver.h"
 
-using ostrel::qt::TListView;
-using Lines = std::vector<std::string>;
-
+namespace ostrel {
 namespace {
 
-class PaintCounter : public QObject {
- public:
-  explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-  int paints = 0;
+using Lines = std::vector<std::string>;
+using test::ShownCellText;
+using test::ShownColumnWidth;
 
+// The list at its design place and size in a shown window.
+class ListViewTest : public ::testing::Test {
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
+  ListViewTest() : list_(new TListView(form_)) {
+    form_.SetClientSize(400, 400);
+    list_->SetBounds(0, 200, 400, 200);
+    form_.Show();
+    test::HandlePendingEvents();
   }
+
+  TListView& List() { return *list_; }
+
+  void Rebuild(const std::vector<std::pair<std::string, Lines>>& rows) {
+    list_->BeginUpdate();
+    list_->Clear();
+    for (const auto& [caption, subItems] : rows) list_->AddRow(caption, subItems);
+    list_->EndUpdate();
+    test::HandlePendingEvents();
+  }
+
+ private:
+  TApplication application_;
+  TForm form_;
+  TListView* list_;  // owned by the form
 };
 
-// A shown window holding the list and a widget to take the focus from it.
-struct ListFixture {
-  ListFixture() {
-    window.resize(400, 260);
-    list.setGeometry(0, 0, 400, 200);
-    other.setGeometry(0, 210, 100, 30);
-    window.show();
-  }
-  QWidget window;
-  TListView list{&window};
-  QWidget other{&window};
-};
+TEST_F(ListViewTest, ShowsTheFirstSubItemAndHoldsTheRest) {
+  Rebuild({{"3-3-2026", {"lunch - meeting - gym", "meeting", "gym"}}, {"4-3-2026", {}}});
+  EXPECT_EQ(List().RowCount(), 2);
+  EXPECT_EQ(ShownCellText(List(), 0, 0), u"3-3-2026");
+  EXPECT_EQ(ShownCellText(List(), 0, 1), u"lunch - meeting - gym");
+  EXPECT_EQ(List().SubItems(0), (Lines{"lunch - meeting - gym", "meeting", "gym"}));
+  EXPECT_EQ(ShownCellText(List(), 1, 1), u"");
+  EXPECT_EQ(List().Caption(1), "4-3-2026");
+}
 
-void Rebuild(TListView& list, const std::vector<std::pair<std::string, Lines>>& rows) {
-  list.BeginUpdate();
-  list.Clear();
-  for (const auto& [caption, subItems] : rows) list.AddRow(caption, subItems);
-  list.EndUpdate();
+TEST_F(ListViewTest, ALongCellIsCutForShowingAndHeldWhole) {
+  const std::string day(1 << 20, 'x');
+  Rebuild({{"3-3-2026", {day, "gym"}}});
+  EXPECT_EQ(ShownCellText(List(), 0, 1), std::u16string(test::kLongestShownCell, u'x'));
+  EXPECT_EQ(List().SubItems(0), (Lines{day, "gym"}));
+}
+
+TEST_F(ListViewTest, ARebuildHidesTheListUntilItsOutermostEnd) {
+  List().BeginUpdate();
+  List().BeginUpdate();
+  List().Clear();
+  List().AddRow("3-3-2026", {"lunch"});
+  EXPECT_FALSE(test::ShowsList(List()));
+  List().EndUpdate();
+  EXPECT_FALSE(test::ShowsList(List()));
+  List().EndUpdate();
+  test::HandlePendingEvents();
+  EXPECT_TRUE(test::ShowsList(List()));
+  EXPECT_EQ(ShownCellText(List(), 0, 1), u"lunch");
+  List().EndUpdate();  // none open
+  EXPECT_TRUE(test::ShowsList(List()));
+}
+
+TEST_F(ListViewTest, ColumnWidthsAreKeptAsGivenAcrossRebuilds) {
+  EXPECT_EQ(ShownColumnWidth(List(), 0), 100);
+  EXPECT_EQ(ShownColumnWidth(List(), 1), 296);
+  List().SetColumnWidth(1, 496);
+  Rebuild({{"3-3-2026", {"lunch"}}});
+  EXPECT_EQ(ShownColumnWidth(List(), 0), 100);
+  EXPECT_EQ(ShownColumnWidth(List(), 1), 496);
+
+  List().SetColumnWidth(1, -20);  // a window narrower than 104
+  EXPECT_EQ(List().ColumnWidth(1), -20);
+  EXPECT_EQ(ShownColumnWidth(List(), 1), 0);
+}
+
+// A large font would cut the dates: the "Date" column shows wider and the next one narrower by as much, while
+// both read back as given. At the design size nothing moves.
+class ListFontTest : public ListViewTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ListFontTest, DatesStayWholeAtLargeFonts) {
+  const int pixels = GetParam();
+  test::SetFontPixels(List(), pixels);
+  Rebuild({{"1-12-2026", {"lunch"}}, {"28-12-2026", {"dentist"}}, {"30-12-2026", {"gym"}}});
+  EXPECT_TRUE(test::ShowsEveryCaptionWhole(List()));
+  EXPECT_EQ(List().ColumnWidth(0), 100);
+  EXPECT_EQ(List().ColumnWidth(1), 296);
+  EXPECT_EQ(ShownColumnWidth(List(), 0) + ShownColumnWidth(List(), 1), 396);
+  if (pixels == 11) {
+    EXPECT_EQ(ShownColumnWidth(List(), 0), 100);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts, ListFontTest, ::testing::Values(11, 17, 30),
+                         [](const auto& info) { return std::to_string(info.param) + "px"; });
+
+// More rows than the list's height shows bring the vertical scroll bar, and the last column gives up its room.
+TEST_F(ListViewTest, TheVerticalScrollBarBringsNoHorizontalOne) {
+  std::vector<std::pair<std::string, Lines>> month;
+  for (int day = 1; day <= 31; ++day) month.push_back({std::to_string(day) + "-3-2026", {"lunch"}});
+  Rebuild(month);
+  EXPECT_TRUE(test::ShowsScrollBar(List(), true));
+  EXPECT_FALSE(test::ShowsScrollBar(List(), false));
+  EXPECT_LT(ShownColumnWidth(List(), 1), 296);
+  EXPECT_EQ(List().ColumnWidth(1), 296);
+
+  Rebuild({{"3-3-2026", {"lunch"}}});
+  EXPECT_FALSE(test::ShowsScrollBar(List(), true));
+  EXPECT_FALSE(test::ShowsScrollBar(List(), false));
+  EXPECT_EQ(ShownColumnWidth(List(), 1), 296);
 }
 
 }  // namespace
-
-class ListViewTest : public QObject {
-  Q_OBJECT
-
- private slots:
-  void ARebuildRedrawsOnce() {
-    ListFixture f;
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    Rebuild(f.list, {{"1-3-2026", {"old"}}});
-    QCoreApplication::processEvents();
-    PaintCounter counter(f.list.viewport());
-    QSignalSpy resets(f.list.model(), &QAbstractItemModel::modelReset);
-    QSignalSpy inserts(f.list.model(), &QAbstractItemModel::rowsInserted);
-
-    f.list.BeginUpdate();
-    f.list.Clear();
-    for (const char* caption : {"3-3-2026", "21-3-2026", "30-3-2026"}) {
-      f.list.AddRow(caption, {"lunch"});
-      QCoreApplication::processEvents();
-    }
-    QVERIFY(f.list.isHidden());
-    QCOMPARE(counter.paints, 0);
-    f.list.EndUpdate();
-    QCoreApplication::processEvents();
-
-    QVERIFY(f.list.isVisible());
-    QCOMPARE(counter.paints, 1);
-    QCOMPARE(resets.count(), 1);
-    QCOMPARE(inserts.count(), 0);
-    QCOMPARE(f.list.RowCount(), 3);
-    QCOMPARE(f.list.model()->rowCount(), 3);
-    QCOMPARE(f.list.CellText(1, 0), "21-3-2026");
-  }
-
-  void ShowsTheFirstSubItemAndHoldsTheRest() {
-    ListFixture f;
-    Rebuild(f.list, {{"3-3-2026", {"lunch - meeting - gym", "meeting", "gym"}}, {"4-3-2026", {}}});
-    QCOMPARE(f.list.model()->columnCount(), 2);
-    QCOMPARE(f.list.CellText(0, 0), "3-3-2026");
-    QCOMPARE(f.list.CellText(0, 1), "lunch - meeting - gym");
-    QCOMPARE(f.list.SubItems(0), (Lines{"lunch - meeting - gym", "meeting", "gym"}));
-    QCOMPARE(f.list.CellText(1, 1), "");
-    QCOMPARE(f.list.Caption(1), "4-3-2026");
-    QCOMPARE(f.list.model()->headerData(0, Qt::Horizontal), "Date");
-    QCOMPARE(f.list.model()->headerData(1, Qt::Horizontal), "Appointment");
-  }
-
-  void ALongCellIsCutForShowingAndHeldWhole() {
-    ListFixture f;
-    const std::string day(1 << 20, 'x');
-    Rebuild(f.list, {{"3-3-2026", {day, "gym"}}});
-    QCOMPARE(f.list.CellText(0, 1), QString(1024, u'x'));
-    QCOMPARE(f.list.SubItems(0), (Lines{day, "gym"}));
-  }
-
-  void TabMovesOnToTheNextControl() {
-    ListFixture f;
-    f.other.setFocusPolicy(Qt::StrongFocus);
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    Rebuild(f.list, {{"3-3-2026", {"lunch"}}, {"4-3-2026", {"gym"}}});
-    f.list.setFocus();
-    QTest::keyClick(&f.list, Qt::Key_Tab);
-    QVERIFY(f.other.hasFocus());
-  }
-
-  void ColumnWidthsAreKeptAsGivenAcrossRebuilds() {
-    ListFixture f;
-    QCOMPARE(f.list.columnWidth(0), 100);
-    QCOMPARE(f.list.columnWidth(1), 296);
-    f.list.SetColumnWidth(1, 496);
-    Rebuild(f.list, {{"3-3-2026", {"lunch"}}});
-    QCOMPARE(f.list.columnWidth(0), 100);
-    QCOMPARE(f.list.columnWidth(1), 496);
-
-    f.list.SetColumnWidth(1, -20);  // a window narrower than 104
-    QCOMPARE(f.list.ColumnWidth(1), -20);
-    QCOMPARE(f.list.columnWidth(1), 0);
-    QCoreApplication::processEvents();
-  }
-
-  // A large font would cut the dates: the "Date" column shows wider and the next one narrower by as much, while
-  // both read back as given. At the design size nothing moves.
-  void DatesStayWholeAtLargeFonts_data() {
-    QTest::addColumn<int>("pixelSize");
-    QTest::newRow("design size") << 11;
-    QTest::newRow("13 points") << 17;
-    QTest::newRow("very large") << 30;
-  }
-  void DatesStayWholeAtLargeFonts() {
-    QFETCH(int, pixelSize);
-    ListFixture f;
-    QFont font = f.list.font();
-    font.setPixelSize(pixelSize);
-    f.list.setFont(font);
-    Rebuild(f.list, {{"1-12-2026", {"lunch"}}, {"28-12-2026", {"dentist"}}, {"30-12-2026", {"gym"}}});
-
-    for (int row = 0; row < 3; ++row) {
-      QVERIFY2(ShowsWhole(f.list, f.list.model()->index(row, 0)), qPrintable(f.list.CellText(row, 0)));
-    }
-    QCOMPARE(f.list.ColumnWidth(0), 100);
-    QCOMPARE(f.list.ColumnWidth(1), 296);
-    QCOMPARE(f.list.columnWidth(0) + f.list.columnWidth(1), 396);
-    if (pixelSize == 11) QCOMPARE(f.list.columnWidth(0), 100);
-  }
-
-  void HeaderClicksAndEditKeysDoNothing() {
-    ListFixture f;
-    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-    Rebuild(f.list, {{"21-3-2026", {"b"}}, {"3-3-2026", {"a"}}});
-    QSignalSpy headerClicks(f.list.horizontalHeader(), &QHeaderView::sectionClicked);
-    QHeaderView* header = f.list.horizontalHeader();
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 10, 5));
-    QCOMPARE(headerClicks.count(), 0);
-    QCOMPARE(f.list.CellText(0, 0), "21-3-2026");
-    QVERIFY(!f.list.selectionModel()->hasSelection());
-
-    f.list.setFocus();
-    f.list.setCurrentIndex(f.list.model()->index(0, 0));
-    QTest::keyClick(&f.list, Qt::Key_F2);
-    QTest::mouseDClick(f.list.viewport(), Qt::LeftButton, {}, f.list.visualRect(f.list.model()->index(0, 0)).center());
-    QVERIFY(!f.list.findChild<QLineEdit*>());
-    QCOMPARE(f.list.CellText(0, 0), "21-3-2026");
-  }
-
-  void TheSelectionShowsOnlyWhileFocused() {
-    ListFixture f;
-    f.window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&f.window));
-    Rebuild(f.list, {{"3-3-2026", {"lunch"}}, {"4-3-2026", {"gym"}}});
-    f.list.setFocus();
-    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.list.visualRect(f.list.model()->index(1, 0)).center());
-    QCOMPARE(f.list.selectionModel()->selectedRows().size(), 1);
-    const QPoint inSelectedRow = f.list.visualRect(f.list.model()->index(1, 1)).topLeft() + QPoint(3, 3);
-    const QColor highlight = f.list.palette().color(QPalette::Active, QPalette::Highlight);
-    QCOMPARE(f.list.viewport()->grab().toImage().pixelColor(inSelectedRow), highlight);
-
-    f.other.setFocusPolicy(Qt::StrongFocus);
-    f.other.setFocus();
-    QVERIFY(!f.list.hasFocus());
-    QVERIFY(f.list.viewport()->grab().toImage().pixelColor(inSelectedRow) != highlight);
-    QCOMPARE(f.list.selectionModel()->selectedRows().size(), 1);
-  }
-};
-
-QTEST_MAIN(ListViewTest)
-#include "ListViewTest.moc"
+}  // namespace ostrel

@@ -1,133 +1,158 @@
-#include <QLineEdit>
-#include <QSignalSpy>
-#include <QTest>
+// The day text pane as the user sees it, on every back-end: what it shows of a text, what it refuses, and that
+// the text it shows already is left alone.
 
+#include <gtest/gtest.h>
+
+#include <ostream>
 #include <string>
 
-#include "controls/qt/Memo.h"
+#include "controls/Application.h"
+#include "controls/Form.h"
+#include "controls/Memo.h"
+#include "tests/controls/driver/ListDriver.h"
 
-using namespace std::string_literals;
-using ostrel::qt::TMemo;
+namespace ostrel {
+namespace {
 
-class MemoTest : public QObject {
-  Q_OBJECT
+const std::string kPlaceholder = "No appointment !!!!";
 
- private slots:
-  void ShowsLinesUpToTheFirstNul_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QTest::addColumn<QStringList>("lines");
-    QTest::newRow("two lines") << QByteArray("lunch\r\nmeeting") << QStringList{"lunch", "meeting"};
-    QTest::newRow("trailing break") << QByteArray("lunch\r\nmeeting\r\n") << QStringList{"lunch", "meeting", ""};
-    QTest::newRow("empty line kept") << QByteArray("lunch\r\n\r\ngym") << QStringList{"lunch", "", "gym"};
-    QTest::newRow("empty text") << QByteArray("") << QStringList{""};
-    QTest::newRow("cut at NUL") << QByteArray("lunch\r\nmee\0ting\r\ngym", 20) << QStringList{"lunch", "mee"};
-    QTest::newRow("Windows-1252") << QByteArray("caf\xe9") << QStringList{QStringLiteral(u"café")};
-  }
-  void ShowsLinesUpToTheFirstNul() {
-    QFETCH(QByteArray, bytes);
-    QFETCH(QStringList, lines);
-    TMemo memo;
-    memo.SetText("No appointment !!!!");
-    memo.SetText(std::string_view(bytes.constData(), bytes.size()));
-    QCOMPARE(memo.document()->blockCount(), lines.size());
-    QCOMPARE(memo.toPlainText().split(u'\n'), lines);
+std::string Repeated(const std::string& piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// The pane at its design place and size in a shown window.
+class MemoTest : public ::testing::Test {
+ protected:
+  MemoTest() : memo_(new TMemo(form_)) {
+    form_.SetClientSize(400, 400);
+    memo_->SetBounds(200, 0, 200, 200);
+    form_.Show();
+    test::HandlePendingEvents();
   }
 
-  void ReadsBackWhatItWasGiven() {
-    TMemo memo;
-    const std::string text = "lunch\r\n\r\ncaf\xc3\xa9\r\n";
-    memo.SetText(text);
-    QCOMPARE(memo.Text(), text);
-  }
+  TMemo& Memo() { return *memo_; }
 
-  void RefusesTextOverItsCapacityAndKeepsItsText_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    const QByteArray tooLarge(TMemo::kCapacity + 1, 'x');
-    QTest::newRow("bytes") << tooLarge;
-    QTest::newRow("bytes before a NUL") << tooLarge + QByteArray(1, '\0');
-    // Every break counts as CR LF, as the Windows memo holds it: this text fits only with its LFs as one byte.
-    QByteArray lf(TMemo::kCapacity - 10, 'x');
-    for (int i = 0; i < 11; ++i) lf[i * 100] = '\n';
-    QTest::newRow("LF counted as CR LF") << lf;
-    QTest::newRow("CR counted as CR LF") << QByteArray(lf).replace('\n', '\r');
-    QTest::newRow("lines") << QByteArray("x\n").repeated(TMemo::kLineCapacity) + "x";
-    QTest::newRow("blank CR LF lines") << QByteArray("\r\n").repeated(TMemo::kLineCapacity + 1);
-  }
-  void RefusesTextOverItsCapacityAndKeepsItsText() {
-    QFETCH(QByteArray, bytes);
-    TMemo memo;
-    memo.SetText("No appointment !!!!");
-    try {
-      memo.SetText(std::string_view(bytes.constData(), bytes.size()));
-      QFAIL("a text over capacity was taken");
-    } catch (const ostrel::EMemoCapacityError& e) {
-      QCOMPARE(e.what(), "Text exceeds memo capacity"s);
-    }
-    QCOMPARE(memo.Text(), "No appointment !!!!"s);
-  }
-
-  void TakesTextUpToItsCapacity_data() {
-    QTest::addColumn<QByteArray>("bytes");
-    QByteArray full(TMemo::kCapacity, 'x');
-    for (int i = 98; i + 1 < full.size(); i += 100) full.replace(i, 2, "\r\n");
-    QTest::newRow("bytes, CR LF") << full;
-    QTest::newRow("lines") << QByteArray("x\r\n").repeated(TMemo::kLineCapacity);
-    QTest::newRow("lines, the last without a break") << QByteArray("x\n").repeated(TMemo::kLineCapacity - 1) + "x";
-    QTest::newRow("bytes after a NUL") << QByteArray("short\0", 6) + QByteArray(TMemo::kCapacity, 'x');
-  }
-  void TakesTextUpToItsCapacity() {
-    QFETCH(QByteArray, bytes);
-    TMemo memo;
-    memo.SetText(std::string_view(bytes.constData(), bytes.size()));
-    const QByteArray held = bytes.left(bytes.indexOf('\0') < 0 ? bytes.size() : bytes.indexOf('\0'));
-    QCOMPARE(memo.Text(), QByteArray(held).replace("\r\n", "\n").replace('\n', "\r\n").toStdString());
-  }
-
-  // A word too long for a line is cut anywhere either way; finding that out by word wrap costs seconds.
-  void TextWithAVeryLongWordWrapsAnywhere() {
-    TMemo memo;
-    memo.SetText("lunch with Ann at the corner cafe");
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    memo.SetText("lunch\r\n" + std::string(2000, 'x'));
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
-    memo.SetText("gym");
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-  }
-
-  void TheSameTextChangesNothing() {
-    TMemo memo;
-    memo.SetText("lunch\r\nmeeting");
-    memo.moveCursor(QTextCursor::End);
-    const int cursor = memo.textCursor().position();
-    QSignalSpy changes(&memo, &QPlainTextEdit::textChanged);
-    memo.SetText("lunch\r\nmeeting");
-    QCOMPARE(changes.count(), 0);
-    QCOMPARE(memo.textCursor().position(), cursor);
-  }
-
-  void TypedTextIsReplacedByTheNextText() {
-    TMemo memo;
-    memo.SetText("No appointment !!!!");
-    QTest::keyClicks(&memo, "note");
-    QVERIFY(memo.Text() != "No appointment !!!!");
-    memo.SetText("No appointment !!!!");
-    QCOMPARE(memo.Text(), "No appointment !!!!"s);
-  }
-
-  void TabMovesToTheNextControl() {
-    QWidget window;
-    TMemo memo(&window);
-    QLineEdit next(&window);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    memo.setFocus();
-    memo.SetText("lunch");
-    QTest::keyClick(&memo, Qt::Key_Tab);
-    QVERIFY(next.hasFocus());
-    QCOMPARE(memo.Text(), "lunch"s);
-  }
+ private:
+  TApplication application_;
+  TForm form_;
+  TMemo* memo_;  // owned by the form
 };
 
-QTEST_MAIN(MemoTest)
-#include "MemoTest.moc"
+struct ShownCase {
+  const char* name;
+  std::string bytes;
+  std::string text;  // what the pane holds, every break as CR LF
+  int lines;
+};
+
+void PrintTo(const ShownCase& shown, std::ostream* out) { *out << shown.name; }
+
+class MemoShows : public MemoTest, public ::testing::WithParamInterface<ShownCase> {};
+
+TEST_P(MemoShows, EveryBreakAsABreakUpToTheFirstNul) {
+  const ShownCase& shown = GetParam();
+  Memo().SetText(kPlaceholder);
+  Memo().SetText(shown.bytes);
+  EXPECT_EQ(Memo().Text(), shown.text);
+  EXPECT_EQ(test::ShownLines(Memo()), shown.lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MemoShows,
+    ::testing::Values(ShownCase{"CrLf", "lunch\r\nmeeting", "lunch\r\nmeeting", 2},
+                      ShownCase{"TrailingBreak", "lunch\r\nmeeting\r\n", "lunch\r\nmeeting\r\n", 3},
+                      ShownCase{"LoneBreaks", "\nlunch\rmeeting\n", "\r\nlunch\r\nmeeting\r\n", 4},
+                      ShownCase{"EmptyLineKept", "lunch\n\r\ngym", "lunch\r\n\r\ngym", 3},
+                      ShownCase{"LfCrIsTwoBreaks", "lunch\n\rgym", "lunch\r\n\r\ngym", 3},
+                      ShownCase{"CutAtNul", std::string("lunch\r\nmee\0ting\r\ngym", 20), "lunch\r\nmee", 2},
+                      ShownCase{"Empty", "", "", 1}, ShownCase{"Windows1252", "caf\xe9", "caf\xc3\xa9", 1}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(MemoTest, ReadsBackWhatItWasGiven) {
+  const std::string text = "lunch\r\n\r\ncaf\xc3\xa9\r\n";
+  Memo().SetText(text);
+  EXPECT_EQ(Memo().Text(), text);
+}
+
+// Selecting the same day again keeps the caret where the user left it.
+TEST_F(MemoTest, TheTextShownAlreadyIsLeftAlone) {
+  Memo().SetText("lunch\r\nmeeting");
+  test::MoveCaretToTheEnd(Memo());
+  const int caret = test::CaretPosition(Memo());
+  ASSERT_GT(caret, 0);
+  Memo().SetText("lunch\nmeeting");
+  EXPECT_EQ(test::CaretPosition(Memo()), caret);
+  Memo().SetText("lunch");
+  EXPECT_EQ(Memo().Text(), "lunch");
+}
+
+TEST_F(MemoTest, TypedTextIsReplacedByTheNextText) {
+  Memo().SetText(kPlaceholder);
+  test::Type(Memo(), "note");
+  EXPECT_NE(Memo().Text(), kPlaceholder);
+  Memo().SetText(kPlaceholder);
+  EXPECT_EQ(Memo().Text(), kPlaceholder);
+}
+
+struct CapacityCase {
+  const char* name;
+  std::string bytes;
+};
+
+void PrintTo(const CapacityCase& text, std::ostream* out) { *out << text.name; }
+
+std::string WithLoneBreaks(char lone) {
+  std::string text(TMemo::kCapacity - 10, 'x');
+  for (std::size_t i = 0; i < 11; ++i) text[i * 100] = lone;
+  return text;
+}
+
+class MemoRefusesOverItsCapacity : public MemoTest, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(MemoRefusesOverItsCapacity, WithTheErrorAndKeepsItsText) {
+  Memo().SetText(kPlaceholder);
+  try {
+    Memo().SetText(GetParam().bytes);
+    FAIL() << "the pane took the text";
+  } catch (const EMemoCapacityError& error) {
+    EXPECT_STREQ(error.what(), "Text exceeds memo capacity");
+  }
+  EXPECT_EQ(Memo().Text(), kPlaceholder);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, MemoRefusesOverItsCapacity,
+                         ::testing::Values(CapacityCase{"Bytes", Repeated("lunch\r\n", TMemo::kCapacity / 7 + 1)},
+                                           CapacityCase{"BytesBeforeANul",
+                                                        Repeated("lunch\r\n", TMemo::kCapacity / 7 + 1) + '\0'},
+                                           // Every break counts as CR LF: these fit only with their breaks as one byte.
+                                           CapacityCase{"LfCountedAsCrLf", WithLoneBreaks('\n')},
+                                           CapacityCase{"CrCountedAsCrLf", WithLoneBreaks('\r')}),
+                         [](const auto& info) { return info.param.name; });
+
+class MemoTakesUpToItsCapacity : public MemoTest, public ::testing::WithParamInterface<CapacityCase> {};
+
+TEST_P(MemoTakesUpToItsCapacity, AndShowsItWhole) {
+  const std::string& bytes = GetParam().bytes;
+  Memo().SetText(bytes);
+  std::string held = bytes.substr(0, bytes.find('\0'));
+  std::string crLf;
+  for (std::size_t i = 0; i < held.size(); ++i) {
+    if (held[i] == '\r' && i + 1 < held.size() && held[i + 1] == '\n') continue;
+    crLf += held[i] == '\n' || held[i] == '\r' ? std::string("\r\n") : std::string(1, held[i]);
+  }
+  EXPECT_EQ(Memo().Text(), crLf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, MemoTakesUpToItsCapacity,
+    ::testing::Values(CapacityCase{"BytesCrLf", Repeated(std::string(98, 'x') + "\r\n", TMemo::kCapacity / 100) +
+                                                    std::string(TMemo::kCapacity % 100, 'x')},
+                      CapacityCase{"ShortLines", Repeated("x\r\n", 10000)},
+                      CapacityCase{"TheLastLineWithoutABreak", Repeated("x\n", 9999) + "x"},
+                      CapacityCase{"BytesAfterANul", std::string("short\0", 6) + std::string(TMemo::kCapacity, 'x')}),
+    [](const auto& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace ostrel

@@ -22,8 +22,8 @@
 #include <unistd.h>
 #include <vector>
 
-#include "controls/qt/MountPoints.h"
 #include "controls/qt/SelectDirDlg.h"
+#include "platform/posix/MountPoints.h"
 #include "tests/support/qt/FolderDialogTyping.h"
 #include "tests/support/qt/ScriptedModals.h"
 

@@ -1,5 +1,6 @@
-// The day text pane in the system's multi-line edit: what it shows of a text, and the texts it refuses because
-// the edit would lay them out for longer than a user waits.
+// What only the system's multi-line edit needs of the day text pane: the texts it refuses because the edit would
+// lay them out for longer than a user waits, and its least wrap width. The rest runs on every back-end in
+// tests/controls/MemoTest.cpp.
 
 #include <windows.h>
 
@@ -67,20 +68,18 @@ TEST_P(MemoShows, EveryBreakAsABreakUpToTheFirstNul) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, MemoShows,
-    ::testing::Values(ShownCase{"CrLf", "lunch\r\nmeeting", "lunch\r\nmeeting", 2},
-                      ShownCase{"LoneBreaks", "\nlunch\rmeeting\n", "\r\nlunch\r\nmeeting\r\n", 4},
-                      ShownCase{"EmptyLineKept", "lunch\n\r\ngym", "lunch\r\n\r\ngym", 3},
-                      ShownCase{"CutAtNul", std::string("lunch\r\nmee\0ting\r\ngym", 20), "lunch\r\nmee", 2},
-                      ShownCase{"Empty", "", "", 1}, ShownCase{"ParagraphWraps", Paragraph(200), Paragraph(200), 0},
-                      // The longest paragraph the pane takes, and a day of the most short lines.
-                      ShownCase{"ParagraphOf6KiB", Paragraph(6 * 1024), Paragraph(6 * 1024), 0},
-                      // The longest word of accented letters the pane takes: one of 1 KiB took Wine's edit 0.9 s.
-                      ShownCase{"AccentedWordOf510Bytes", AccentedWord(170), AccentedWord(170), 0},
-                      ShownCase{"BlankLinesFillingTheCapacity", Repeated("\r\n", TMemo::kCapacity),
-                                Repeated("\r\n", TMemo::kCapacity), static_cast<int>(TMemo::kCapacity / 2 + 1)}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Texts, MemoShows,
+                         ::testing::Values(ShownCase{"ParagraphWraps", Paragraph(200), Paragraph(200), 0},
+                                           // The longest paragraph the pane takes.
+                                           ShownCase{"ParagraphOf6KiB", Paragraph(6 * 1024), Paragraph(6 * 1024), 0},
+                                           // The longest word of accented letters the pane takes: one of 1 KiB
+                                           // took Wine's edit 0.9 s.
+                                           ShownCase{"AccentedWordOf510Bytes", AccentedWord(170), AccentedWord(170), 0},
+                                           // A day of the most short lines the pane takes: the edit has no line limit.
+                                           ShownCase{"BlankLinesFillingTheCapacity", Repeated("\r\n", TMemo::kCapacity),
+                                                     Repeated("\r\n", TMemo::kCapacity),
+                                                     static_cast<int>(TMemo::kCapacity / 2 + 1)}),
+                         [](const auto& info) { return info.param.name; });
 
 // Narrower, the edit would take seconds to wrap the largest texts the pane takes.
 TEST_F(MemoTest, BelowItsDesignWidthThePaneWrapsAsAtItAndWiderFollowsItsWidth) {
@@ -123,10 +122,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, MemoRefuses,
                              RefusedCase{"ParagraphJustOver6KiB", Paragraph(6 * 1024 + 1)},
                              RefusedCase{"ParagraphsOf2KiBFillingTheCapacity",
                                          Repeated(Paragraph(2046) + "\r\n", TMemo::kCapacity)},
-                             RefusedCase{"AccentedWordOf513Bytes", AccentedWord(171)},
-                             RefusedCase{"BytesOverTheCapacity", Repeated("lunch\r\n", TMemo::kCapacity + 1)},
-                             // LF lines that fit as they are but not with every break counted as CR LF.
-                             RefusedCase{"LfLinesOverTheCapacityAsCrLf", Repeated("lunch\n", TMemo::kCapacity - 6)}),
+                             RefusedCase{"AccentedWordOf513Bytes", AccentedWord(171)}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/Application.h"
 #include "controls/SelectDirDlg.h"
 #include "controls/win32/CurrentFolder.h"
 #include "controls/win32/SelectDirDlgIds.h"
@@ -170,6 +171,47 @@ TEST_F(SelectDirDlgTest, NetworkButtonShowsWhereTheSystemOffersConnections) {
   SelectDirectory(folder);
 
   EXPECT_EQ(shown, SystemOffersNetworkConnections());
+}
+
+// A recorder behind the guard, so that an error escaping the dialog shows up here instead of in a box.
+class RecordedErrors : public ErrorDisplay {
+ public:
+  RecordedErrors() { application_.SetErrorDisplay(this); }
+  void ShowError(const std::string&, const std::string& text) override { texts.push_back(text); }
+  Texts texts;
+
+ private:
+  TApplication application_;
+};
+
+std::string SystemMessage(DWORD code) {
+  char text[512] = {};
+  FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0, text, sizeof text,
+                 nullptr);
+  std::string message = text;
+  while (!message.empty() && (message.back() == '\r' || message.back() == '\n' || message.back() == ' ')) {
+    message.pop_back();
+  }
+  return message;
+}
+
+// Wine's connection dialog fails at once for want of a network: the system's word for it is shown, and the
+// dialog, whose window procedure runs under the guard, goes on.
+TEST_F(SelectDirDlgTest, NetworkButtonShowsTheSystemsErrorWhenItsDialogFails) {
+  if (!SystemOffersNetworkConnections()) GTEST_SKIP() << "no connection dialog";
+  RecordedErrors errors;
+  bool stillShown = false;
+  ModalAnswerer answerer({[&](HWND dialog) {
+    test::Click(ChildWithId(dialog, kNetworkButton));
+    test::ProcessPostedMessages(dialog);
+    stillShown = IsWindowVisible(dialog) != FALSE;
+  }});
+  std::string folder;
+
+  EXPECT_FALSE(SelectDirectory(folder));
+
+  EXPECT_TRUE(stillShown);
+  EXPECT_EQ(errors.texts, Texts{SystemMessage(ERROR_NO_NETWORK)});
 }
 
 struct StartCase {

@@ -1,4 +1,4 @@
-#include "controls/qt/MountPoints.h"
+#include "platform/posix/MountPoints.h"
 
 #include <algorithm>
 #include <array>

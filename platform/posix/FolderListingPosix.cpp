@@ -1,23 +1,15 @@
-#include "controls/FolderListing.h"
+#include "platform/FolderListing.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
 
-#include "controls/qt/TextCodec.h"
+#include "platform/posix/MountPoints.h"
 
 namespace ostrel {
 namespace {
 
 bool IsHidden(const std::string& name) { return name.empty() || name.front() == '.'; }
-
-// Sorted as the user reads the names, ignoring case; the bytes decide between names that read the same.
-void SortAsShown(std::vector<std::string>& names) {
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const int order = DecodeText(a).compare(DecodeText(b), Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
-  });
-}
 
 }  // namespace
 
@@ -32,9 +24,16 @@ FolderListing ListFolder(const std::string& folder) {
     std::error_code kindError;
     (entry->is_directory(kindError) ? listing.folders : listing.files).push_back(name);
   }
-  SortAsShown(listing.folders);
-  SortAsShown(listing.files);
+  std::sort(listing.folders.begin(), listing.folders.end());
+  std::sort(listing.files.begin(), listing.files.end());
   return listing;
+}
+
+std::vector<std::string> DriveRoots() {
+  std::vector<std::string> roots = MountPoints();
+  // Also where the root is no mount of its own (inside a chroot).
+  if (!std::binary_search(roots.begin(), roots.end(), "/")) roots.insert(roots.begin(), "/");
+  return roots;
 }
 
 }  // namespace ostrel

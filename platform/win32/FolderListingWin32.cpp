@@ -1,7 +1,7 @@
-// The folder dialog's listing on Windows, straight onto the system's ANSI calls so that names stay bytes of the ANSI
-// code page.
+// The folder dialog's listing and drives on Windows, straight onto the system's ANSI calls so that names stay bytes
+// of the ANSI code page.
 
-#include "controls/FolderListing.h"
+#include "platform/FolderListing.h"
 
 #include <windows.h>
 
@@ -41,6 +41,15 @@ FolderListing ListFolder(const std::string& folder) {
   SortAsShown(listing.folders);
   SortAsShown(listing.files);
   return listing;
+}
+
+std::vector<std::string> DriveRoots() {
+  std::vector<std::string> drives;
+  const DWORD present = GetLogicalDrives();
+  for (char letter = 'A'; letter <= 'Z'; ++letter) {
+    if (present & (1u << (letter - 'A'))) drives.push_back({letter, ':'});
+  }
+  return drives;
 }
 
 }  // namespace ostrel

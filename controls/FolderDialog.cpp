@@ -1,0 +1,37 @@
+#include "controls/FolderDialog.h"
+
+#include <algorithm>
+
+#include "platform/FileSystem.h"
+
+namespace ostrel::folder_dialog {
+namespace {
+
+std::string Joined(const std::string& parent, const std::string& name) {
+  return parent + (parent.back() == PathDelim ? "" : std::string(1, PathDelim)) + name;
+}
+
+}  // namespace
+
+DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders) {
+  DirList list{{{root, root, 0}}, 0};
+  for (std::string::size_type start = root.size(); start < folder.size();) {
+    const std::string::size_type end = std::min(folder.find(PathDelim, start), folder.size());
+    if (end > start) {
+      const std::string name = folder.substr(start, end - start);
+      const DirItem& parent = list.items.back();
+      list.items.push_back({name, Joined(parent.path, name), parent.depth + 1});
+    }
+    start = end + 1;
+  }
+  list.shownAt = static_cast<int>(list.items.size()) - 1;
+  const std::string shown = list.items.back().path;
+  for (const std::string& name : subfolders) list.items.push_back({name, Joined(shown, name), list.shownAt + 1});
+  return list;
+}
+
+bool OkEndsDialog(const std::string& path, const std::function<bool(const std::string& question)>& confirm) {
+  return FolderExists(path) || confirm(kCreateQuestion);
+}
+
+}  // namespace ostrel::folder_dialog

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+// The folder dialog's rule, whatever draws it: its texts and size, what its directory list holds, and when OK
+// ends it.
+namespace ostrel::folder_dialog {
+
+inline constexpr char kCaption[] = "Select Directory";
+inline constexpr int kClientWidth = 424;
+inline constexpr int kClientHeight = 255;
+inline constexpr char kPathLabel[] = "Directory &Name:";
+inline constexpr char kDirListLabel[] = "&Directories:";
+inline constexpr char kFileListLabel[] = "&Files: (*.*)";
+inline constexpr char kDriveLabel[] = "D&rives:";
+inline constexpr char kNetworkButton[] = "Ne&twork...";
+inline constexpr char kCreateQuestion[] = "The specified directory does not exist. Create it?";
+// How much further right each folder of the chain stands than the one above it.
+inline constexpr int kIndentPerDepth = 8;
+
+struct DirItem {
+  std::string name;
+  std::string path;
+  int depth;
+};
+
+// The directory list of a folder under root (the root as the system names it, "/" or "C:\"): the folders from
+// the root down to the folder, each one deeper than the last, then its subfolders, one deeper still. The folder
+// shown is the item at shownAt.
+struct DirList {
+  std::vector<DirItem> items;
+  int shownAt;
+};
+DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders);
+
+// OK ends the dialog when the path box names a folder that exists, or when the user agrees to its creation.
+bool OkEndsDialog(const std::string& path, const std::function<bool(const std::string& question)>& confirm);
+
+}  // namespace ostrel::folder_dialog

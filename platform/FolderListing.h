@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace ostrel {
+
+// What the folder dialog lists of one folder: names as the file system's bytes.
+struct FolderListing {
+  std::vector<std::string> folders;
+  std::vector<std::string> files;
+};
+
+// The folder's entries without "." and "..", and without hidden ones: on Linux those whose names start with "."
+// as a file chooser hides them, in byte order; on Windows those marked hidden, as the system's own dialogs keep
+// them, in the order the user's language sorts them. A folder that cannot be read, or that changes while it is
+// read, yields what could be read; an entry whose kind cannot be told (a dangling link, a link loop) counts as a
+// file.
+FolderListing ListFolder(const std::string& folder);
+
+// Where the drive box can go: the drive letters ("C:") on Windows; on Linux the mount points of the mount table
+// (see posix/MountPoints.h) and the root, which is always somewhere to go. No file system is asked anything.
+std::vector<std::string> DriveRoots();
+
+}  // namespace ostrel

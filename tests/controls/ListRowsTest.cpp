@@ -1,0 +1,86 @@
+// The list's rule, whatever draws it: update depth, the widths its columns show, what a cell shows.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <string>
+
+#include "controls/ListRows.h"
+
+namespace ostrel {
+namespace {
+
+TEST(ListRowsTest, OnlyTheOutermostUpdateHidesAndShowsTheList) {
+  ListRows rows;
+  EXPECT_FALSE(rows.EndUpdate());  // none open: nothing to show, and the depth stays
+  EXPECT_TRUE(rows.BeginUpdate());
+  EXPECT_FALSE(rows.BeginUpdate());
+  EXPECT_TRUE(rows.Updating());
+  EXPECT_FALSE(rows.EndUpdate());
+  EXPECT_TRUE(rows.Updating());
+  EXPECT_TRUE(rows.EndUpdate());
+  EXPECT_FALSE(rows.Updating());
+  EXPECT_FALSE(rows.EndUpdate());
+  EXPECT_TRUE(rows.BeginUpdate());
+}
+
+TEST(ListRowsTest, ShowsTheCaptionAndTheFirstSubItemAndHoldsTheRest) {
+  ListRows rows;
+  rows.Append({"3-3-2026", {"lunch - gym", "lunch", "gym"}});
+  rows.Append({"4-3-2026", {}});
+  EXPECT_EQ(rows.Shown(0, 0), u"3-3-2026");
+  EXPECT_EQ(rows.Shown(0, 1), u"lunch - gym");
+  EXPECT_EQ(rows.At(0).subItems.size(), 3u);
+  EXPECT_EQ(rows.Shown(1, 1), u"");
+  EXPECT_EQ(rows.Shown(0, 1, 5), u"lunch");
+  rows.Clear();
+  EXPECT_EQ(rows.Count(), 0);
+}
+
+struct WidthCase {
+  const char* name;
+  std::array<int, 2> given;
+  int widestCaption;
+  int verticalBar;
+  std::array<int, 2> shown;
+};
+
+void PrintTo(const WidthCase& widths, std::ostream* out) { *out << widths.name; }
+
+class ListWidthsTest : public ::testing::TestWithParam<WidthCase> {};
+
+TEST_P(ListWidthsTest, DatesStayWholeAndTheScrollBarBringsNoHorizontalOne) {
+  const WidthCase& widths = GetParam();
+  ListRows rows;
+  rows.SetColumnWidth(0, widths.given[0]);
+  rows.SetColumnWidth(1, widths.given[1]);
+  EXPECT_EQ(rows.ShownWidths(widths.widestCaption, widths.verticalBar), widths.shown);
+  EXPECT_EQ(rows.ColumnWidth(0), widths.given[0]);
+  EXPECT_EQ(rows.ColumnWidth(1), widths.given[1]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, ListWidthsTest,
+                         ::testing::Values(WidthCase{"AsGiven", {100, 296}, 0, 0, {100, 296}},
+                                           WidthCase{"CaptionsThatFit", {100, 296}, 64, 0, {100, 296}},
+                                           WidthCase{"DateWidensNextNarrows", {100, 296}, 130, 0, {130, 266}},
+                                           WidthCase{"ScrollBarTakesFromTheNext", {100, 496}, 0, 17, {100, 479}},
+                                           WidthCase{"Both", {100, 296}, 130, 17, {130, 249}},
+                                           WidthCase{"NegativeShowsNoWidth", {100, -20}, 0, 17, {100, 0}},
+                                           WidthCase{"NegativeDateWidensFromNothing", {-5, 296}, 60, 0, {60, 236}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
+  EXPECT_EQ(CellText(std::string(5000, 'x')), std::u16string(kShownCellLength, u'x'));
+  EXPECT_EQ(CellText("lunch - gym"), u"lunch - gym");
+  // A bad byte past the cut still decides the encoding of what is shown.
+  EXPECT_EQ(CellText(std::string(2000, '\xe9')), std::u16string(kShownCellLength, u'\u00e9'));
+  const std::string valid = std::string(1023, 'a') + "\xc3\xa9\xc3\xa9";
+  EXPECT_EQ(CellText(valid), std::u16string(1023, u'a') + u"\u00e9");
+  EXPECT_EQ(CellText(valid + "\xff"), std::u16string(1023, u'a') + u"\u00c3");
+  // A character beyond the basic plane is shown whole or not at all.
+  EXPECT_EQ(CellText(std::string(1023, 'a') + "\xf0\x9f\x93\x85"), std::u16string(1023, u'a'));
+}
+
+}  // namespace
+}  // namespace ostrel

@@ -1,0 +1,36 @@
+#pragma once
+
+// What the list and pane suites read of a control as the user sees it, and do to it as the user or the window
+// system would, on whichever toolkit this build has.
+
+#include <string>
+
+#include "controls/ListView.h"
+#include "controls/Memo.h"
+
+namespace ostrel::test {
+
+// Handles what is waiting for the thread, as the message loop would.
+void HandlePendingEvents();
+
+// The width a column shows, in the list's logical units.
+int ShownColumnWidth(const TListView& list, int column);
+// The text a cell holds for showing, at most as long as the system's list draws whole.
+std::u16string ShownCellText(const TListView& list, int row, int column);
+extern const std::size_t kLongestShownCell;
+// Whether every caption shows whole in the "Date" column, not cut short.
+bool ShowsEveryCaptionWhole(const TListView& list);
+bool ShowsScrollBar(const TListView& list, bool vertical);
+bool ShowsList(const TListView& list);
+// The list's font at a pixel height, as a desktop's larger text gives it.
+void SetFontPixels(TListView& list, int pixels);
+
+// The rows the pane shows, a paragraph that wraps counting as one.
+int ShownLines(const TMemo& memo);
+// The caret: moved to the end of the text as the user's End key does, and read back as a character offset.
+void MoveCaretToTheEnd(TMemo& memo);
+int CaretPosition(const TMemo& memo);
+// Types the text at the caret.
+void Type(TMemo& memo, const std::string& text);
+
+}  // namespace ostrel::test

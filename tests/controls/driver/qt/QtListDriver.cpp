@@ -1,0 +1,80 @@
+// The list and the pane read and worked through their Qt widgets.
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "controls/ListRows.h"
+#include "controls/qt/Bridge.h"
+#include "controls/qt/ListView.h"
+#include "controls/qt/Memo.h"
+#include "tests/controls/driver/ListDriver.h"
+#include "tests/support/qt/WholeText.h"
+
+namespace ostrel::test {
+namespace {
+
+qt::TListView& Widget(const TListView& list) { return qt::WidgetOf<qt::TListView>(list); }
+qt::TMemo& Widget(const TMemo& memo) { return qt::WidgetOf<qt::TMemo>(memo); }
+
+// The QApplication for the whole test program, made before the first test and gone before the program's end.
+class QtToolkit : public ::testing::Environment {
+ public:
+  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
+  void TearDown() override { application_.reset(); }
+
+ private:
+  int argc_ = 1;
+  char name_[8] = "ostrel";
+  char* argv_[2] = {name_, nullptr};
+  std::unique_ptr<QApplication> application_;
+};
+
+[[maybe_unused]] ::testing::Environment* const kToolkit = ::testing::AddGlobalTestEnvironment(new QtToolkit);
+
+}  // namespace
+
+const std::size_t kLongestShownCell = kShownCellLength;
+
+void HandlePendingEvents() { QCoreApplication::processEvents(); }
+
+int ShownColumnWidth(const TListView& list, int column) { return Widget(list).columnWidth(column); }
+
+std::u16string ShownCellText(const TListView& list, int row, int column) {
+  return Widget(list).CellText(row, column).toStdU16String();
+}
+
+bool ShowsEveryCaptionWhole(const TListView& list) {
+  const qt::TListView& view = Widget(list);
+  for (int row = 0; row < view.model()->rowCount(); ++row) {
+    if (!ShowsWhole(view, view.model()->index(row, 0))) return false;
+  }
+  return true;
+}
+
+bool ShowsScrollBar(const TListView& list, bool vertical) {
+  const qt::TListView& view = Widget(list);
+  const QScrollBar* bar = vertical ? view.verticalScrollBar() : view.horizontalScrollBar();
+  return bar->isVisibleTo(&view);
+}
+
+bool ShowsList(const TListView& list) { return Widget(list).isVisible(); }
+
+void SetFontPixels(TListView& list, int pixels) {
+  QFont font = Widget(list).font();
+  font.setPixelSize(pixels);
+  Widget(list).setFont(font);
+}
+
+int ShownLines(const TMemo& memo) { return Widget(memo).document()->blockCount(); }
+
+void MoveCaretToTheEnd(TMemo& memo) { Widget(memo).moveCursor(QTextCursor::End); }
+
+int CaretPosition(const TMemo& memo) { return Widget(memo).textCursor().position(); }
+
+void Type(TMemo& memo, const std::string& text) { QTest::keyClicks(&Widget(memo), QString::fromStdString(text)); }
+
+}  // namespace ostrel::test

@@ -1,0 +1,87 @@
+// The list and the pane read and worked through their windows, with the messages the system would send.
+
+#include <windows.h>
+#include <commctrl.h>
+
+#include "controls/win32/Native.h"
+#include "tests/controls/driver/ListDriver.h"
+
+namespace ostrel::test {
+namespace {
+
+HWND Window(const TControl& control) { return control.GetNative().Window(); }
+UINT Dpi(const TControl& control) { return win32::WindowDpi(Window(control)); }
+
+}  // namespace
+
+// The list draws from a buffer of 260 characters.
+const std::size_t kLongestShownCell = 259;
+
+void HandlePendingEvents() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+int ShownColumnWidth(const TListView& list, int column) {
+  return win32::Unscaled(static_cast<int>(SendMessageW(Window(list), LVM_GETCOLUMNWIDTH, column, 0)), Dpi(list));
+}
+
+std::u16string ShownCellText(const TListView& list, int row, int column) {
+  std::u16string text(4096, u'\0');
+  LVITEMW item{};
+  item.iSubItem = column;
+  item.pszText = reinterpret_cast<wchar_t*>(text.data());
+  item.cchTextMax = static_cast<int>(text.size());
+  text.resize(
+      static_cast<std::size_t>(SendMessageW(Window(list), LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item))));
+  return text;
+}
+
+// The list's own measure of each caption in its font, with the margins it draws a label in.
+bool ShowsEveryCaptionWhole(const TListView& list) {
+  constexpr int kLabelMargins = 12;
+  const int shown = static_cast<int>(SendMessageW(Window(list), LVM_GETCOLUMNWIDTH, 0, 0));
+  for (int row = 0; row < list.RowCount(); ++row) {
+    const std::u16string caption = ShownCellText(list, row, 0);
+    const auto width = SendMessageW(Window(list), LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(caption.c_str()));
+    if (width + win32::Scaled(kLabelMargins, Dpi(list)) > shown) return false;
+  }
+  return true;
+}
+
+bool ShowsScrollBar(const TListView& list, bool vertical) {
+  return (GetWindowLongW(Window(list), GWL_STYLE) & (vertical ? WS_VSCROLL : WS_HSCROLL)) != 0;
+}
+
+bool ShowsList(const TListView& list) { return IsWindowVisible(Window(list)) != FALSE; }
+
+// The list keeps the font it is given; the last one made here lives to the end of the program.
+void SetFontPixels(TListView& list, int pixels) {
+  static HFONT font = nullptr;
+  HFONT previous = font;
+  font = CreateFontW(-win32::Scaled(pixels, Dpi(list)), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+  SendMessageW(Window(list), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  if (previous != nullptr) DeleteObject(previous);
+}
+
+int ShownLines(const TMemo& memo) { return static_cast<int>(SendMessageW(Window(memo), EM_GETLINECOUNT, 0, 0)); }
+
+void MoveCaretToTheEnd(TMemo& memo) {
+  SendMessageW(Window(memo), EM_SETSEL, GetWindowTextLengthW(Window(memo)), GetWindowTextLengthW(Window(memo)));
+}
+
+int CaretPosition(const TMemo& memo) {
+  DWORD start = 0;
+  SendMessageW(Window(memo), EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+  return static_cast<int>(start);
+}
+
+void Type(TMemo& memo, const std::string& text) {
+  for (const char c : text) SendMessageW(Window(memo), WM_CHAR, static_cast<unsigned char>(c), 0);
+}
+
+}  // namespace ostrel::test
