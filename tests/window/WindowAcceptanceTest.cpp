@@ -199,8 +199,8 @@ class ResizeRuleTest : public WindowAcceptanceTest, public ::testing::WithParamI
 TEST_P(ResizeRuleTest, ThePaneAndTheListFollowTheClientSize) {
   ASSERT_TRUE(Driver().ShowAndActivate());
   const auto [width, height] = GetParam();
-  ASSERT_TRUE(Driver().Resize(width + 50, height + 50));  // away first, so that the size under test is a change
-  ASSERT_TRUE(Driver().Resize(width, height));
+  ASSERT_TRUE(Driver().Resize(700, 650));  // away first, so that the size under test is a change
+  ASSERT_TRUE(Driver().Resize(width, height)) << Form().ClientWidth() << " x " << Form().ClientHeight();
   TForm1& form = Form();
   EXPECT_EQ(form.Calendar1->Width(), 200);
   EXPECT_EQ(form.Calendar1->Height(), 200);
@@ -214,12 +214,16 @@ TEST_P(ResizeRuleTest, ThePaneAndTheListFollowTheClientSize) {
   EXPECT_EQ(form.ListView1->ColumnWidth(1), width - 104);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ResizeRuleTest,
-                         ::testing::Values(ResizeCase{400, 400}, ResizeCase{600, 500}, ResizeCase{250, 260},
-                                           ResizeCase{80, 150}),  // narrower than the Date column
-                         [](const auto& info) {
-                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
-                         });
+const ResizeCase kSizes[] = {
+    {400, 400}, {600, 500}, {250, 260}, {110, 150},  // a pane and a list of negative size
+#ifndef _WIN32                                       // Windows keeps a window wider than its title bar's buttons
+    {80, 150},                                       // narrower than the Date column too
+#endif
+};
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ResizeRuleTest, ::testing::ValuesIn(kSizes), [](const auto& info) {
+  return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+});
 
 struct CloseCase {
   const char* name;
