@@ -167,12 +167,8 @@ class FolderDialog {
 };
 
 bool FolderDialog::Run(std::string& chosen) {
-  const HWND owner = GetActiveWindow();
-  const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &kTemplate.header, owner, Proc,
+  const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &kTemplate.header, GetActiveWindow(), Proc,
                                                  reinterpret_cast<LPARAM>(this));
-  // Under a window manager the Confirm box hands the activation back to the dialog as the dialog ends, and then
-  // no window is active: give it to the owner, as the system does when the dialog ends while it is active.
-  if (owner != nullptr && IsWindow(owner) && GetActiveWindow() != owner) SetForegroundWindow(owner);
   if (result == -1) throw Exception("Cannot show the folder dialog (error " + std::to_string(GetLastError()) + ")");
   if (result != IDOK) return false;
   chosen = chosen_;
