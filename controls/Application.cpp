@@ -17,7 +17,7 @@ void TApplication::Unregister() {
   if (running == this) running = nullptr;
 }
 
-void TApplication::SetErrorDisplay(ErrorDisplay* display) { display_ = display ? display : &SystemErrorDisplay(); }
+void TApplication::SetErrorDisplay(ErrorDisplay* display) { display_ = display ? display : system_; }
 
 void TApplication::ShowException(std::exception_ptr error) {
   try {

@@ -54,7 +54,9 @@ class TApplication {
 
   std::unique_ptr<Native> native_;
   std::string title_;
-  ErrorDisplay* display_ = &SystemErrorDisplay();
+  // Taken where the back-end constructs the object, so that the neutral code needs nothing of the back-end.
+  ErrorDisplay* const system_ = &SystemErrorDisplay();
+  ErrorDisplay* display_ = system_;
 };
 
 // The running application object, or nullptr.

@@ -18,8 +18,15 @@ void MoveToCentre(QWidget& window) {
   window.move(frame.topLeft());
 }
 
-// A window manager frames a window only once it is mapped, so before that the frame is the bare window and the
-// centring misses by half the title bar. At the first exposure the frame is known: centre once more then.
+// While the window manager reparents the window, Qt can report a frame that does not even hold the window.
+bool FrameKnown(const QWidget& window) {
+  const QRect frame = window.frameGeometry();
+  return frame != window.geometry() && frame.contains(window.geometry());
+}
+
+// A window manager frames a window only once it is mapped, and under load its frame's extents can arrive after
+// the first exposure, so centring then misses by half the title bar. Centre again at each exposure or move until
+// the frame is known, then once more with it. With no window manager there is no frame: nothing moves it.
 class CentreWhenFramed : public QObject {
  public:
   CentreWhenFramed(QWidget& window, QWindow& handle) : QObject(&window), window_(window) {
@@ -28,11 +35,13 @@ class CentreWhenFramed : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed()) {
+    const bool exposed = event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
+    if (!exposed && event->type() != QEvent::Move) return false;
+    if (FrameKnown(window_)) {
       watched->removeEventFilter(this);
-      MoveToCentre(window_);
       deleteLater();
     }
+    if (exposed || FrameKnown(window_)) MoveToCentre(window_);
     return false;
   }
 

@@ -150,10 +150,18 @@ int TForm::ClientHeight() const {
 }
 
 void TForm::SetClientSize(int width, int height) {
-  RECT frame{0, 0, win32::Scaled(width, native_->dpi), win32::Scaled(height, native_->dpi)};
+  const int wantedHeight = win32::Scaled(height, native_->dpi);
+  RECT frame{0, 0, win32::Scaled(width, native_->dpi), wantedHeight};
   AdjustWindowRectEx(&frame, kFormStyle, TRUE, kFormExStyle);
-  SetWindowPos(native_->window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  const auto resize = [this, &frame](int extraHeight) {
+    SetWindowPos(native_->window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + extraHeight,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  };
+  resize(0);
+  // The frame's sum counts the menu bar as one row; on a narrow window it wraps onto more, taken from the client.
+  RECT client{};
+  if (IsIconic(native_->window) || IsZoomed(native_->window) || !GetClientRect(native_->window, &client)) return;
+  if (client.bottom < wantedHeight) resize(wantedHeight - client.bottom);
 }
 
 // Minimising minimises the application, whose window then stands for the form's.

@@ -31,10 +31,16 @@ std::string_view Parent(std::string_view path) {
   return slash == std::string_view::npos ? std::string_view() : path.substr(0, slash);
 }
 
+// Appended piece by piece: a temporary joined in front of the path makes GCC 12 warn of overlapping copies.
 std::string SectionHeader(std::string_view path, const std::string& eol) {
-  std::string header = "[" + std::string(kRoot);
-  if (!path.empty()) header += "\\" + std::string(path);
-  return header + "]" + eol;
+  std::string header = "[";
+  header += kRoot;
+  if (!path.empty()) {
+    header += '\\';
+    header += path;
+  }
+  header += ']';
+  return header + eol;
 }
 
 // The name as the registry compares it: without regard to ASCII case.

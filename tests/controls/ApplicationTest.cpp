@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 
@@ -85,10 +86,16 @@ class ApplicationTest : public QObject {
     QCOMPARE(buttons, QStringList("OK"));
   }
 
+  // The sizes are the pictures themselves, drawn: sizes announced without a picture behind them draw nothing.
   void WindowsGetTheMainIconInEverySize() {
     ostrel::TApplication app;
     const QIcon icon = QApplication::windowIcon();
-    for (int size : {16, 32, 48, 256}) QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    for (int size : {16, 32, 48, 256}) {
+      QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+      const QImage picture = icon.pixmap(QSize(size, size)).toImage();
+      QCOMPARE(picture.size(), QSize(size, size));
+      QVERIFY2(picture.pixelColor(size / 2, size / 2).alpha() > 0, qPrintable(QString::number(size)));
+    }
   }
 
   void AFailingDisplayOrNoApplicationDoesNotThrow() {

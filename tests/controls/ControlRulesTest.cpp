@@ -41,7 +41,9 @@ TEST_P(MonthGridTest, LaysTheMonthOutInWeekRowsFromSunday) {
   for (int column = 0; column < month.columnOfThe1st; ++column) EXPECT_EQ(grid.DayAt(0, column), 0);
   for (int day = 1; day <= month.daysInMonth; ++day) {
     EXPECT_EQ(grid.DayAt(grid.WeekRowOf(day), grid.ColumnOf(day)), day);
-    if (day > 1) EXPECT_EQ((grid.ColumnOf(day - 1) + 1) % MonthGrid::kColumns, grid.ColumnOf(day));
+    if (day > 1) {
+      EXPECT_EQ((grid.ColumnOf(day - 1) + 1) % MonthGrid::kColumns, grid.ColumnOf(day));
+    }
   }
   const int afterLast = month.columnOfThe1st + month.daysInMonth;
   for (int cell = afterLast; cell < MonthGrid::kColumns * MonthGrid::kWeekRows; ++cell) {

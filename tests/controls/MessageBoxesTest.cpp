@@ -32,8 +32,9 @@ SeenBox Inspect(QMessageBox& box) {
   for (QAbstractButton* button : box.buttons()) seen.buttons << button->text();
   if (box.defaultButton() != nullptr) seen.defaultButton = box.defaultButton()->text();
   if (box.escapeButton() != nullptr) seen.escapeButton = box.escapeButton()->text();
+  // A window manager's frame can come after the box is shown: it is centred with the frame once that is known.
   const QPoint centre = box.screen()->availableGeometry().center();
-  seen.centred = (box.frameGeometry().center() - centre).manhattanLength() <= 2;
+  seen.centred = QTest::qWaitFor([&] { return (box.frameGeometry().center() - centre).manhattanLength() <= 2; }, 2000);
   return seen;
 }
 

@@ -1,12 +1,11 @@
-// The menu bar's commands: the first does nothing, Website shows the maker, Settings chooses the data folder.
+// The menu bar's commands on Qt: the Website box's kind, and the folder dialog as the user walks it. What a user
+// meets on every toolkit is in WindowAcceptanceTest.
 
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-
-#include <fstream>
 
 #include "appointments/SettingsStore.h"
 #include "controls/qt/SelectDirDlg.h"
@@ -39,35 +38,15 @@ class MenuCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void TheOstrelItemDoesNothing() {
-    WindowWorld world;
-    TForm1& form = world.Form();
-    world.WriteSettings();
-    world.WriteDayFile(form.Calendar1->Day(), "today");
-    QVERIFY(world.ShowAndActivate());
-    const QByteArray hive = world.HiveText();
-    const QString caption = Widget(form).windowTitle();
-    ScriptedModals modals{};
-
-    Trigger(form, form.MenuItem1);
-
-    QCOMPARE(modals.Captions(), QStringList());
-    QCOMPARE(world.Errors(), QStringList());
-    QCOMPARE(Widget(form).windowTitle(), caption);
-    QCOMPARE(Pane(form), "today");
-    QCOMPARE(world.HiveText(), hive);
-  }
-
-  void WebsiteShowsWhoMadeTheProgram() {
+  // Its text and caption are shared cases; the box's kind and buttons are the toolkit's.
+  void WebsiteIsAnInformationBoxWithOneButton() {
     WindowWorld world;
     TForm1& form = world.Form();
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QString text;
     QStringList buttons;
     ScriptedModals modals{[&](QDialog& dialog) {
       auto& box = static_cast<QMessageBox&>(dialog);
       icon = box.icon();
-      text = box.text();
       for (const QAbstractButton* button : box.buttons()) buttons << button->text();
       Press("OK")(dialog);
     }};
@@ -75,12 +54,8 @@ class MenuCommandsTest : public QObject {
     Trigger(form, form.MenuItem3);
 
     QVERIFY(modals.AllStepsTaken());
-    QCOMPARE(modals.Captions(), QStringList("Information"));
     QCOMPARE(icon, QMessageBox::Information);
-    QCOMPARE(text, "Created By Quillmoor.\r\n\r\nhttps://quillmoor.example/ostrel");
     QCOMPARE(buttons, QStringList("OK"));
-    QCOMPARE(world.Errors(), QStringList());
-    QVERIFY(!fs::exists(world.HivePath()));
   }
 
   // Cancel stores nothing, wherever the user went in the dialog and whatever was typed.
@@ -118,53 +93,6 @@ class MenuCommandsTest : public QObject {
     QCOMPARE(world.Errors(), QStringList());
     QCOMPARE(world.HiveText(), hive);
     QCOMPARE(fs::exists(world.HivePath()), hiveExists);
-  }
-
-  // OK stores the path box's text as typed once every folder on it exists; a folder that cannot be made
-  // stores nothing.
-  void OkStoresTheTypedFolder_data() {
-    QTest::addColumn<QString>("typed");  // {data}: the stored data folder, where the dialog starts
-    QTest::addColumn<bool>("asksToCreate");
-    QTest::addColumn<QString>("madeFolder");  // relative to the data folder; empty for none
-    QTest::addColumn<QString>("error");       // empty when the text is stored
-    QTest::newRow("new nested absolute path") << "{data}/new/one/two" << true << "new/one/two"
-                                              << "";
-    QTest::newRow("existing relative path") << "sub" << false << "sub"
-                                            << "";
-    QTest::newRow("relative path, first folder missing") << "missing/deeper" << true << ""
-                                                         << "Unable to create directory.";
-    QTest::newRow("empty path box") << "" << true << ""
-                                    << "Unable to create directory.";
-    QTest::newRow("path of a file") << "{data}/file.osl" << true << ""
-                                    << "Unable to create directory.";
-  }
-  void OkStoresTheTypedFolder() {
-    QFETCH(QString, typed);
-    QFETCH(bool, asksToCreate);
-    QFETCH(QString, madeFolder);
-    QFETCH(QString, error);
-    WindowWorld world;
-    TForm1& form = world.Form();
-    world.WriteSettings();
-    fs::create_directory(world.DataFolder() / "sub");
-    std::ofstream(world.DataFolder() / "file.osl") << "not a folder";
-    const QByteArray hive = world.HiveText();
-    typed.replace("{data}", QString::fromStdString(world.DataFolder().string()));
-    ScriptedModals modals{TypeThenOk(typed), Press("&Yes")};
-
-    Trigger(form, form.MenuItem2);
-
-    QCOMPARE(modals.Captions(),
-             asksToCreate ? QStringList({"Select Directory", "Confirm"}) : QStringList("Select Directory"));
-    if (error.isEmpty()) {
-      QCOMPARE(world.Errors(), QStringList());
-      QCOMPARE(QString::fromStdString(ostrel::ReadDataFolder().folder), typed);
-      QVERIFY(fs::is_directory(world.DataFolder() / madeFolder.toStdString()));
-    } else {
-      QCOMPARE(world.Errors(), QStringList(error));
-      QCOMPARE(world.HiveText(), hive);
-      QVERIFY(!fs::exists(world.DataFolder() / "missing"));
-    }
   }
 
   void ADatapathOfTheWrongTypeFailsBeforeTheDialogOpens() {

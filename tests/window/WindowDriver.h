@@ -4,7 +4,9 @@
 // the Qt driver works the widgets (offscreen), the Win32 one sends the window messages in-process.
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Unit1.h"
@@ -13,11 +15,14 @@ namespace ostrel::test {
 
 enum class Key { kLeft, kRight, kUp, kDown, kHome, kEnd, kPageUp, kPageDown };
 
-// How to answer one modal window: type the folder into the folder dialog's path box first, if one is given, then
-// press the button with this caption.
+// How to answer one modal window: type the folder into the folder dialog's path box first, if one is given (an
+// empty one too), then press the button with this caption.
 struct ModalAnswer {
+  ModalAnswer(std::string button, std::optional<std::string> folder = std::nullopt)
+      : button(std::move(button)), folder(std::move(folder)) {}
+
   std::string button;
-  std::string folder;
+  std::optional<std::string> folder;
 };
 
 // A modal window as the user saw it. Texts are UTF-8.
@@ -43,10 +48,16 @@ class WindowDriver {
 
   // Gives the window this client size and waits until it has it.
   virtual bool Resize(int width, int height) = 0;
+  // Maximizes the window as its maximize box does and waits until it is.
+  virtual bool Maximize() = 0;
+  // Activates a window of another program's kind, then this one again, as a user switching windows does.
+  virtual bool ActivateAnotherWindowAndBack() = 0;
 
   // Chooses the menu command and answers the modals it opens, in order; a modal without an answer is cancelled.
   // Every modal shown is in what comes back, those without an answer by their caption only.
   virtual std::vector<ModalSeen> Choose(const TMenuItem* item, const std::vector<ModalAnswer>& answers) = 0;
+  // Whether the keyboard goes to the calendar, waiting a moment for the focus to come back to it.
+  virtual bool CalendarHasFocus() = 0;
   // Closes the window as its close box does; false when it stays open.
   virtual bool Close() = 0;
 };

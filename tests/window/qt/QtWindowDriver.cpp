@@ -42,7 +42,7 @@ testing::ScriptedModals::Step Answering(const ModalAnswer& answer, std::vector<M
     }
     seen.push_back({dialog.windowTitle().toStdString(), {}});
     auto& folderDialog = static_cast<TSelectDirDlg&>(dialog);
-    if (!answer.folder.empty()) folderDialog.DirEdit->setText(QString::fromStdString(answer.folder));
+    if (answer.folder) folderDialog.DirEdit->setText(QString::fromStdString(*answer.folder));
     (answer.button == "OK" ? folderDialog.OKButton : folderDialog.CancelButton)->click();
   };
 }
@@ -84,6 +84,20 @@ class QtWindowDriver : public WindowDriver {
     return QTest::qWaitFor([&] { return form_.ClientWidth() == width && form_.ClientHeight() == height; });
   }
 
+  bool Maximize() override {
+    window_.showMaximized();
+    return QTest::qWaitFor([&] { return window_.isMaximized(); });
+  }
+
+  bool ActivateAnotherWindowAndBack() override {
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    if (!QTest::qWaitForWindowActive(&other)) return false;
+    window_.activateWindow();
+    return QTest::qWaitForWindowActive(&window_);
+  }
+
   std::vector<ModalSeen> Choose(const TMenuItem* item, const std::vector<ModalAnswer>& answers) override {
     std::vector<ModalSeen> seen;
     testing::ScriptedModals modals{};
@@ -95,6 +109,13 @@ class QtWindowDriver : public WindowDriver {
       seen.push_back({modals.Captions()[index].toStdString(), {}});
     }
     return seen;
+  }
+
+  // Which window is active after a dialog is the window system's to say (the offscreen platform activates none):
+  // what Qt keeps is the window's own focus, which the keyboard meets once the window is active.
+  bool CalendarHasFocus() override {
+    auto* calendar = &qt::WidgetOf<qt::TCalendar>(*form_.Calendar1);
+    return QTest::qWaitFor([&] { return window_.focusWidget() == calendar; });
   }
 
   bool Close() override { return window_.close(); }

@@ -47,9 +47,20 @@ ModalAnswerer::Step Answering(const ModalAnswer& answer, std::vector<ModalSeen>&
   return [answer, &seen](HWND modal) {
     HWND text = GetDlgItem(modal, kMessageBoxText);
     seen.push_back({WindowText(modal), text ? WindowText(text) : std::string()});
-    if (!answer.folder.empty()) Type(ChildWithId(modal, win32::select_dir::kPathEdit), answer.folder);
+    if (answer.folder) Type(ChildWithId(modal, win32::select_dir::kPathEdit), *answer.folder);
     Click(ChildWithText(modal, answer.button));
   };
+}
+
+// Brings the window to the front and waits until it is the active one, and its activation has been handled.
+bool Activate(HWND window) {
+  SetForegroundWindow(window);
+  for (int round = 0; round < 50 && GetActiveWindow() != window; ++round) {
+    ProcessMessages();
+    Sleep(10);
+  }
+  ProcessMessages();
+  return GetActiveWindow() == window;
 }
 
 class Win32WindowDriver : public WindowDriver {
@@ -58,13 +69,7 @@ class Win32WindowDriver : public WindowDriver {
 
   bool ShowAndActivate() override {
     form_.Show();
-    SetForegroundWindow(window_);
-    for (int round = 0; round < 50 && GetActiveWindow() != window_; ++round) {
-      ProcessMessages();
-      Sleep(10);
-    }
-    ProcessMessages();  // the first activation's refresh
-    return GetActiveWindow() == window_;
+    return Activate(window_);
   }
 
   void ClickDay(int day) override {
@@ -102,6 +107,21 @@ class Win32WindowDriver : public WindowDriver {
     return form_.ClientWidth() == width && form_.ClientHeight() == height;
   }
 
+  bool Maximize() override {
+    ShowWindow(window_, SW_MAXIMIZE);
+    ProcessMessages();
+    return IsZoomed(window_);
+  }
+
+  bool ActivateAnotherWindowAndBack() override {
+    HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 200, 100,
+                                 nullptr, nullptr, nullptr, nullptr);
+    const bool switched = Activate(other) && Activate(window_);
+    DestroyWindow(other);
+    ProcessMessages();
+    return switched;
+  }
+
   std::vector<ModalSeen> Choose(const TMenuItem* item, const std::vector<ModalAnswer>& answers) override {
     std::vector<ModalSeen> seen;
     std::vector<ModalAnswerer::Step> steps;
@@ -116,6 +136,15 @@ class Win32WindowDriver : public WindowDriver {
       seen.push_back({answerer.Captions()[index], {}});
     }
     return seen;
+  }
+
+  bool CalendarHasFocus() override {
+    HWND calendar = form_.Calendar1->GetNative().Window();
+    for (int round = 0; round < 50 && GetFocus() != calendar; ++round) {
+      ProcessMessages();
+      Sleep(10);
+    }
+    return GetFocus() == calendar && GetActiveWindow() == window_;
   }
 
   bool Close() override {
