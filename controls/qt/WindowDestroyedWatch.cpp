@@ -15,12 +15,7 @@ WindowDestroyedWatch::~WindowDestroyedWatch() {
   if (QCoreApplication::instance() != nullptr) QCoreApplication::instance()->removeNativeEventFilter(this);
 }
 
-// Windows tells Qt of a destroyed window itself; the Qt window there (OSTREL_QT_ON_WINDOWS) needs no watch.
-bool WindowDestroyedWatch::nativeEventFilter([[maybe_unused]] const QByteArray& eventType,
-                                             [[maybe_unused]] void* message, qintptr*) {
-#ifdef _WIN32
-  return false;
-#else
+bool WindowDestroyedWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
   if (eventType != "xcb_generic_event_t") return false;
   const auto* event = static_cast<const xcb_generic_event_t*>(message);
   if ((event->response_type & ~0x80) != XCB_DESTROY_NOTIFY) return false;
@@ -30,7 +25,6 @@ bool WindowDestroyedWatch::nativeEventFilter([[maybe_unused]] const QByteArray& 
     QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
   }
   return false;
-#endif
 }
 
 }  // namespace ostrel::qt

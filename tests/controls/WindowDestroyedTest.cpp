@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <xcb/xcb.h>
 
 #include "controls/qt/Form.h"
@@ -29,13 +30,19 @@ class WindowDestroyedTest : public QObject {
     connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     hangGuard.start(10000);
     const auto window = static_cast<xcb_window_t>(form.winId());
-    QTimer::singleShot(0, &form, [window] {
+    bool destroyed = false;
+    QTimer::singleShot(0, &form, [window, &destroyed] {
       xcb_connection_t* other = xcb_connect(nullptr, nullptr);
-      xcb_destroy_window(other, window);
-      xcb_flush(other);
+      // The server drops what a client that has hung up sent and it has not read yet: wait for the destroy's
+      // answer before disconnecting, as Xlib's XCloseDisplay (xdotool) does.
+      xcb_generic_error_t* error = xcb_request_check(other, xcb_destroy_window_checked(other, window));
+      destroyed = xcb_connection_has_error(other) == 0 && error == nullptr;
+      free(error);
       xcb_disconnect(other);
     });
-    QCOMPARE(app.application.Run(), 0);
+    const int exitCode = app.application.Run();
+    QVERIFY2(destroyed, "the other X client could not destroy the window");
+    QCOMPARE(exitCode, 0);
     QVERIFY(!form.isVisible());
     QCOMPARE(recorded, 0);
   }
