@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QIcon>
+#include <QImage>
 #include <QMessageBox>
 #include <QTest>
 
@@ -85,10 +86,18 @@ class ApplicationTest : public QObject {
     QCOMPARE(buttons, QStringList("OK"));
   }
 
-  void WindowsGetTheMainIconInEverySize() {
+  // Only the sizes a title bar, a task list and a window switcher show: X takes every size a window icon has at
+  // each start, and launchers take the large pictures from the desktop entry's icons.
+  void WindowsGetTheMainIconInTheSizesAWindowShows() {
     ostrel::TApplication app;
     const QIcon icon = QApplication::windowIcon();
-    for (int size : {16, 32, 48, 256}) QVERIFY(icon.availableSizes().contains(QSize(size, size)));
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage picture = icon.pixmap(size).toImage();
+      QCOMPARE(picture.size(), size);
+      QVERIFY(picture.hasAlphaChannel());
+      QVERIFY(picture.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0);
+    }
   }
 
   void AFailingDisplayOrNoApplicationDoesNotThrow() {
