@@ -30,6 +30,13 @@ TListView::TListView(QWidget* parent) : QTableView(parent) {
   ShowSelection(false);
 }
 
+// The widest caption is measured once per rebuild: the view lays itself out many times while it starts, and
+// measuring every caption each time was a large part of start-up.
+void TListView::Refresh() {
+  model_.Refresh();
+  widestCaption_ = WidestCaption();
+}
+
 void TListView::BeginUpdate() {
   if (!rows_.BeginUpdate()) return;
   wasVisible_ = !isHidden();
@@ -39,17 +46,17 @@ void TListView::BeginUpdate() {
 
 void TListView::Clear() {
   rows_.Clear();
-  if (!rows_.Updating()) model_.Refresh();
+  if (!rows_.Updating()) Refresh();
 }
 
 void TListView::AddRow(std::string caption, std::vector<std::string> subItems) {
   rows_.Append({std::move(caption), std::move(subItems)});
-  if (!rows_.Updating()) model_.Refresh();
+  if (!rows_.Updating()) Refresh();
 }
 
 void TListView::EndUpdate() {
   if (!rows_.EndUpdate()) return;
-  model_.Refresh();
+  Refresh();
   ShowColumnWidths();
   setUpdatesEnabled(true);
   if (wasVisible_) show();
@@ -61,7 +68,7 @@ void TListView::SetColumnWidth(int column, int width) {
 }
 
 void TListView::ShowColumnWidths() {
-  const auto widths = rows_.ShownWidths(WidestCaption(), VerticalBarWidth());
+  const auto widths = rows_.ShownWidths(widestCaption_, VerticalBarWidth());
   for (int column = 0; column < ListRows::kColumns; ++column) {
     if (columnWidth(column) != widths[static_cast<std::size_t>(column)]) {
       setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
@@ -96,8 +103,9 @@ QString TListView::CellText(int row, int column) const {
 
 void TListView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
-  if (event->type() == QEvent::FontChange) {
-    FitRowHeightToFont();
+  if (event->type() == QEvent::FontChange) FitRowHeightToFont();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    widestCaption_ = WidestCaption();
     ShowColumnWidths();
   }
 }

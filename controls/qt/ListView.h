@@ -45,6 +45,7 @@ class TListView : public QTableView {
   void updateGeometries() override;
 
  private:
+  void Refresh();
   void FitRowHeightToFont();
   void ShowColumnWidths();
   int WidestCaption() const;
@@ -53,6 +54,7 @@ class TListView : public QTableView {
 
   ListRows rows_;
   ListRowsModel model_{rows_, this};
+  int widestCaption_ = 0;
   bool wasVisible_ = false;
 };
 

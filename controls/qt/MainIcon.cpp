@@ -13,8 +13,10 @@ struct IconPicture {
   const char* resource;
 };
 
-constexpr std::array<IconPicture, 4> kPictures{
-    {{16, ":/MAINICON-16"}, {32, ":/MAINICON-32"}, {48, ":/MAINICON-48"}, {256, ":/MAINICON"}}};
+// The sizes a title bar, a task list and a window switcher show at normal density. X asks for every size a window
+// icon has at the window's creation, so a larger one would be decoded and sent on every start for no one to see:
+// launchers take the large pictures from the desktop entry's icons.
+constexpr std::array<IconPicture, 3> kPictures{{{16, ":/MAINICON-16"}, {32, ":/MAINICON-32"}, {48, ":/MAINICON-48"}}};
 
 class MainIconEngine : public QIconEngine {
  public:

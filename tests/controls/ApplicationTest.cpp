@@ -87,14 +87,17 @@ class ApplicationTest : public QObject {
   }
 
   // The sizes are the pictures themselves, drawn: sizes announced without a picture behind them draw nothing.
-  void WindowsGetTheMainIconInEverySize() {
+  // Only the sizes a title bar, a task list and a window switcher show: X takes every size a window icon has at
+  // each start, and launchers take the large pictures from the desktop entry's icons.
+  void WindowsGetTheMainIconInTheSizesAWindowShows() {
     ostrel::TApplication app;
     const QIcon icon = QApplication::windowIcon();
-    for (int size : {16, 32, 48, 256}) {
-      QVERIFY(icon.availableSizes().contains(QSize(size, size)));
-      const QImage picture = icon.pixmap(QSize(size, size)).toImage();
-      QCOMPARE(picture.size(), QSize(size, size));
-      QVERIFY2(picture.pixelColor(size / 2, size / 2).alpha() > 0, qPrintable(QString::number(size)));
+    QCOMPARE(icon.availableSizes(), QList<QSize>({QSize(16, 16), QSize(32, 32), QSize(48, 48)}));
+    for (const QSize& size : icon.availableSizes()) {
+      const QImage picture = icon.pixmap(size).toImage();
+      QCOMPARE(picture.size(), size);
+      QVERIFY(picture.hasAlphaChannel());
+      QVERIFY(picture.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0);
     }
   }
 
