@@ -63,6 +63,7 @@ class TApplication::Native {
   HWND window = nullptr;
   HWND mainForm = nullptr;  // the first form: where the taskbar's Close and restore go
   bool minimized = false;
+  bool comStarted = false;
 };
 
 namespace win32 {
