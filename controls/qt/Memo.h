@@ -33,6 +33,13 @@ class TMemo : public QPlainTextEdit {
 
   // The name a screen reader gives the control.
   void SetAccessibleName(std::string_view name);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Reads the way the window does: mirrored with it, as every other control is, not by the text's first letter.
+  void FollowLayoutDirection();
 };
 
 }  // namespace ostrel::qt

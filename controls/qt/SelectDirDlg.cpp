@@ -17,6 +17,7 @@
 
 #include "controls/FolderListing.h"
 #include "controls/MessageBoxes.h"
+#include "controls/qt/FileNameText.h"
 #include "controls/qt/ModalSeam.h"
 #include "controls/qt/MountPoints.h"
 #include "controls/qt/ScreenCentring.h"
@@ -192,7 +193,7 @@ void TSelectDirDlg::FillDirList() {
   const std::vector<fs::path> chain = FoldersFromRoot(fs::path(shownFolder_));
   for (std::size_t i = 0; i < chain.size(); ++i) {
     const std::string name = i == 0 ? chain[i].string() : chain[i].filename().string();
-    auto* item = new QListWidgetItem(open, DecodeText(name), DirList);
+    auto* item = new QListWidgetItem(open, DisplayFileName(name, layoutDirection()), DirList);
     item->setData(kPathRole, AsBytes(chain[i].string()));
     item->setData(kDepthRole, static_cast<int>(i));
   }
@@ -203,7 +204,7 @@ void TSelectDirDlg::AddSubfolders(const std::vector<std::string>& folders) {
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
   const int depth = DirList->count();
   for (const std::string& name : folders) {
-    auto* item = new QListWidgetItem(closed, DecodeText(name), DirList);
+    auto* item = new QListWidgetItem(closed, DisplayFileName(name, layoutDirection()), DirList);
     item->setData(kPathRole, AsBytes((fs::path(shownFolder_) / name).string()));
     item->setData(kDepthRole, depth);
   }
@@ -211,7 +212,7 @@ void TSelectDirDlg::AddSubfolders(const std::vector<std::string>& folders) {
 
 void TSelectDirDlg::FillFileList(const std::vector<std::string>& files) {
   FileList->clear();
-  for (const std::string& name : files) FileList->addItem(DecodeText(name));
+  for (const std::string& name : files) FileList->addItem(DisplayFileName(name, layoutDirection()));
 }
 
 // The drive box shows the file system that holds the folder: the longest mount root it lies under.

@@ -146,6 +146,8 @@ CalendarWindow& WindowOf(const TCalendar& calendar) { return static_cast<Calenda
 
 }  // namespace
 
+// Left to right in the window's own pixels: in a mirrored window the system mirrors them, what is drawn and where
+// the mouse is, as a right-to-left layout does.
 CalendarLayout CalendarWindow::Layout() const {
   RECT client;
   GetClientRect(Window(), &client);
@@ -173,10 +175,8 @@ void CalendarWindow::Paint(HDC dc) const {
   RECT client;
   GetClientRect(Window(), &client);
   const CalendarLayout layout = Layout();
-  const int pitch = layout.Pitch();
-  const int gridSize = layout.GridSize();
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  const RECT header{0, 0, gridSize + 1, pitch + 1};
+  const RECT header = ToRect(layout.Header());
   FillRect(dc, &header, GetSysColorBrush(COLOR_BTNFACE));
 
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
@@ -232,7 +232,8 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       if (const std::optional<CalendarKey> key = CalendarKeyOf(wParam)) {
-        Changed(selection_.Press(*key));
+        Changed(selection_.Press(
+            *key, win32::Mirrored(Window()) ? ReadingDirection::kRightToLeft : ReadingDirection::kLeftToRight));
         return 0;
       }
       break;

@@ -3,6 +3,8 @@
 #include <iterator>
 #include <oleacc.h>
 
+#include "controls/win32/Native.h"
+
 // Interface ids are taken by __uuidof: liboleacc.a also exports IID_IAccessible, as a function thunk, and a plain
 // reference to it links to the thunk's code instead of the id.
 
@@ -32,8 +34,6 @@ HRESULT NoChild(VARIANT* variant) {
   VariantInit(variant);
   return S_FALSE;
 }
-
-bool Mirrored(HWND window) { return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_LAYOUTRTL) != 0; }
 
 }  // namespace
 
