@@ -59,7 +59,7 @@ void TMemo::changeEvent(QEvent* event) {
 
 void TMemo::FollowLayoutDirection() {
   QTextOption option = document()->defaultTextOption();
-  option.setTextDirection(layoutDirection());
+  option.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
   document()->setDefaultTextOption(option);
 }
 

@@ -38,7 +38,8 @@ class TMemo : public QPlainTextEdit {
   void changeEvent(QEvent* event) override;
 
  private:
-  // Reads the way the window does: mirrored with it, as every other control is, not by the text's first letter.
+  // Lines start at the window's leading edge, on the right in a mirrored window; each paragraph keeps the
+  // direction its own text reads in.
   void FollowLayoutDirection();
 };
 
