@@ -1,11 +1,14 @@
 #include "controls/CalendarLayout.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ostrel {
 
-CalendarLayout::CalendarLayout(int width, int height)
-    : pitch_(std::max(2, (std::min(width, height) - 1) / MonthGrid::kColumns)) {}
+CalendarLayout::CalendarLayout(int width, int height, ReadingDirection direction)
+    : width_(width),
+      mirrored_(direction == ReadingDirection::kRightToLeft),
+      pitch_(std::max(2, (std::min(width, height) - 1) / MonthGrid::kColumns)) {}
 
 std::vector<GridLine> CalendarLayout::Lines() const {
   const int end = GridSize();
@@ -15,11 +18,23 @@ std::vector<GridLine> CalendarLayout::Lines() const {
   for (int i = 0; i <= MonthGrid::kColumns; ++i) lines.push_back({i * pitch_, 0, i * pitch_, pitch_, true});
   lines.push_back({0, 0, end, 0, true});
   lines.push_back({0, pitch_, end, pitch_, true});
+  for (GridLine& line : lines) {
+    line.x1 = Placed(line.x1);
+    line.x2 = Placed(line.x2);
+    if (line.x1 > line.x2) std::swap(line.x1, line.x2);
+  }
   return lines;
 }
 
+CellBox CalendarLayout::Placed(CellBox box) const {
+  if (mirrored_) box.left = width_ - box.left - box.width;
+  return box;
+}
+
+CellBox CalendarLayout::Header() const { return Placed({0, 0, GridSize() + 1, pitch_ + 1}); }
+
 CellBox CalendarLayout::Cell(int row, int column) const {
-  return {column * pitch_ + 1, row * pitch_ + 1, pitch_ - 1, pitch_ - 1};
+  return Placed({column * pitch_ + 1, row * pitch_ + 1, pitch_ - 1, pitch_ - 1});
 }
 
 CellBox CalendarLayout::CellOfDay(const MonthGrid& grid, int day) const {
@@ -27,8 +42,9 @@ CellBox CalendarLayout::CellOfDay(const MonthGrid& grid, int day) const {
 }
 
 int CalendarLayout::DayAt(const MonthGrid& grid, int x, int y) const {
-  if (x < 0 || y < 0) return 0;
-  return grid.DayAt(y / pitch_ - 1, x / pitch_);
+  const int gridX = Placed(x);
+  if (gridX < 0 || y < 0) return 0;
+  return grid.DayAt(y / pitch_ - 1, gridX / pitch_);
 }
 
 }  // namespace ostrel

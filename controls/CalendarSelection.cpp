@@ -15,6 +15,11 @@ bool CalendarSelection::Release(const CalendarLayout& layout, int x, int y) {
   return Select(layout.DayAt(grid_, x, y));
 }
 
-bool CalendarSelection::Press(CalendarKey key) { return Select(grid_.DayAfter(key, day_)); }
+bool CalendarSelection::Press(CalendarKey key, ReadingDirection direction) {
+  if (direction == ReadingDirection::kRightToLeft && (key == CalendarKey::kLeft || key == CalendarKey::kRight)) {
+    key = key == CalendarKey::kLeft ? CalendarKey::kRight : CalendarKey::kLeft;
+  }
+  return Select(grid_.DayAfter(key, day_));
+}
 
 }  // namespace ostrel

@@ -20,7 +20,8 @@ class CalendarSelection {
   bool Select(int day);
   // The mouse button released at a point of a control laid out so.
   bool Release(const CalendarLayout& layout, int x, int y);
-  bool Press(CalendarKey key);
+  // Left and Right go the way they point: in a mirrored calendar Right goes back a day.
+  bool Press(CalendarKey key, ReadingDirection direction = ReadingDirection::kLeftToRight);
 
  private:
   int year_;

@@ -8,6 +8,7 @@
 #include "controls/qt/DesktopFont.h"
 #include "controls/qt/ListView.h"
 #include "controls/qt/Memo.h"
+#include "controls/qt/MirroredPlacement.h"
 #include "controls/qt/TextCodec.h"
 
 namespace ostrel {
@@ -71,10 +72,10 @@ TControl::TControl(TForm& owner, std::unique_ptr<Native> native) : native_(std::
 TControl::~TControl() = default;
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-  native_->Widget().setGeometry(left, top, width, height);
+  qt::Place(native_->Widget(), left, top, width, height);
 }
-void TControl::SetSize(int width, int height) { native_->Widget().resize(width, height); }
-int TControl::Left() const { return native_->Widget().x(); }
+void TControl::SetSize(int width, int height) { qt::Resize(native_->Widget(), width, height); }
+int TControl::Left() const { return qt::LeadingLeft(native_->Widget()); }
 int TControl::Top() const { return native_->Widget().y(); }
 int TControl::Width() const { return native_->Widget().width(); }
 int TControl::Height() const { return native_->Widget().height(); }

@@ -73,10 +73,8 @@ void TCalendar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const QPalette& colours = palette();
   const CalendarLayout layout = Layout();
-  const int pitch = layout.Pitch();
-  const int gridSize = layout.GridSize();
   painter.fillRect(rect(), colours.color(QPalette::Base));
-  painter.fillRect(0, 0, gridSize + 1, pitch + 1, colours.color(QPalette::Button));
+  painter.fillRect(ToRect(layout.Header()), colours.color(QPalette::Button));
 
   for (const GridLine& line : layout.Lines()) {
     painter.setPen(line.header ? QColor(Qt::black) : kSilver);
@@ -111,7 +109,7 @@ void TCalendar::mouseReleaseEvent(QMouseEvent* event) {
 
 void TCalendar::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<CalendarKey> key = CalendarKeyOf(event->key())) {
-    Changed(selection_.Press(*key));
+    Changed(selection_.Press(*key, Direction()));
     return;
   }
   QWidget::keyPressEvent(event);
@@ -136,6 +134,7 @@ void TCalendar::resizeEvent(QResizeEvent* event) {
 void TCalendar::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) FitTexts();
+  if (event->type() == QEvent::LayoutDirectionChange) update();
 }
 
 void TCalendar::FitTexts() {

@@ -47,7 +47,10 @@ class TCalendar : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  CalendarLayout Layout() const { return {width(), height()}; }
+  CalendarLayout Layout() const { return {width(), height(), Direction()}; }
+  ReadingDirection Direction() const {
+    return layoutDirection() == Qt::RightToLeft ? ReadingDirection::kRightToLeft : ReadingDirection::kLeftToRight;
+  }
   void Changed(bool changed);
   void FitTexts();
 

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 
 #include "controls/Application.h"
+#include "controls/qt/MirroredPlacement.h"
 #include "controls/qt/TextCodec.h"
 
 namespace ostrel::qt {
@@ -70,7 +71,10 @@ void TForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == client_ && event->type() == QEvent::Resize) Guard(OnResize);
+  if (watched == client_ && event->type() == QEvent::Resize) {
+    PlaceAgain(*client_);
+    Guard(OnResize);
+  }
   return QMainWindow::eventFilter(watched, event);
 }
 

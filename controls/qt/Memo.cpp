@@ -1,5 +1,8 @@
 #include "controls/qt/Memo.h"
 
+#include <QEvent>
+#include <QTextOption>
+
 #include "controls/PaneText.h"
 #include "controls/qt/TextCodec.h"
 
@@ -28,6 +31,18 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setTabChangesFocus(true);  // Tab moves on to the next control, as in the platform's memo
+  FollowLayoutDirection();
+}
+
+void TMemo::changeEvent(QEvent* event) {
+  QPlainTextEdit::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) FollowLayoutDirection();
+}
+
+void TMemo::FollowLayoutDirection() {
+  QTextOption option = document()->defaultTextOption();
+  option.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
+  document()->setDefaultTextOption(option);
 }
 
 void TMemo::SetText(std::string_view bytes) {

@@ -33,6 +33,14 @@ class TMemo : public QPlainTextEdit {
 
   // The name a screen reader gives the control.
   void SetAccessibleName(std::string_view name);
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Lines start at the window's leading edge, on the right in a mirrored window; each paragraph keeps the
+  // direction its own text reads in.
+  void FollowLayoutDirection();
 };
 
 }  // namespace ostrel::qt

@@ -17,6 +17,7 @@
 
 #include "controls/FolderDialog.h"
 #include "controls/MessageBoxes.h"
+#include "controls/qt/FileNameText.h"
 #include "controls/qt/ModalSeam.h"
 #include "controls/qt/ScreenCentring.h"
 #include "controls/qt/StandardButtons.h"
@@ -179,7 +180,8 @@ void TSelectDirDlg::FillDirList(const std::vector<std::string>& subfolders) {
   const folder_dialog::DirList list =
       folder_dialog::DirListOf(fs::path(shownFolder_).root_path().string(), shownFolder_, subfolders);
   for (const folder_dialog::DirItem& folder : list.items) {
-    auto* item = new QListWidgetItem(folder.depth <= list.shownAt ? open : closed, DecodeText(folder.name), DirList);
+    auto* item = new QListWidgetItem(folder.depth <= list.shownAt ? open : closed,
+                                     DisplayFileName(folder.name, layoutDirection()), DirList);
     item->setData(kPathRole, AsBytes(folder.path));
     item->setData(kDepthRole, folder.depth);
   }
@@ -188,7 +190,7 @@ void TSelectDirDlg::FillDirList(const std::vector<std::string>& subfolders) {
 
 void TSelectDirDlg::FillFileList(const std::vector<std::string>& files) {
   FileList->clear();
-  for (const std::string& name : files) FileList->addItem(DecodeText(name));
+  for (const std::string& name : files) FileList->addItem(DisplayFileName(name, layoutDirection()));
 }
 
 // The drive box shows the file system that holds the folder: the longest mount root it lies under.

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <commctrl.h>
+#include <objbase.h>
 
 #include <string>
 
@@ -43,6 +44,8 @@ TApplication::TApplication(int&, char**) : TApplication() {}
 TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath())) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
+  // Screen readers reach the controls' accessible objects through COM, in this thread's apartment.
+  native_->comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   native_->window = win32::CreateApplicationWindow(*native_, title_);
   Register();
 }
@@ -50,6 +53,7 @@ TApplication::TApplication() : native_(std::make_unique<Native>()), title_(Appli
 TApplication::~TApplication() {
   Unregister();
   DestroyWindow(native_->window);
+  if (native_->comStarted) CoUninitialize();
 }
 
 int TApplication::Run() {

@@ -7,6 +7,7 @@
 #include "controls/CalendarLayout.h"
 #include "controls/CalendarSelection.h"
 #include "controls/DayNames.h"
+#include "controls/win32/CalendarAccessible.h"
 #include "controls/win32/Native.h"
 
 namespace ostrel {
@@ -70,7 +71,7 @@ CalendarSelection Today() {
 }  // namespace
 
 // The calendar's window: the date, the texts fitted to the cells, and the painting.
-class CalendarWindow : public TControl::Native {
+class CalendarWindow : public TControl::Native, private win32::CalendarAccess {
  public:
   CalendarWindow(HWND window, TCalendar& owner, const CalendarSelection& selection)
       : Native(window),
@@ -78,7 +79,8 @@ class CalendarWindow : public TControl::Native {
         selection_(selection),
         dayNameForms_{LocaleNames(LOCALE_SDAYNAME1), LocaleNames(LOCALE_SABBREVDAYNAME1),
                       LocaleNames(LOCALE_SSHORTESTDAYNAME1)},
-        dayNames_(dayNameForms_.abbreviated) {
+        dayNames_(dayNameForms_.abbreviated),
+        accessibility_(window, *this) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   // The window outlives this part of the control by the base's destructor: what it is sent then is not ours.
@@ -87,7 +89,7 @@ class CalendarWindow : public TControl::Native {
     if (numberFont_) DeleteObject(numberFont_);
   }
 
-  const CalendarSelection& Selection() const { return selection_; }
+  const CalendarSelection& Selection() const override { return selection_; }
   const std::u16string& DayName(int column) const { return dayNames_.at(column); }
   POINT CentreOfDay(int day) const {
     const CellBox cell = Layout().CellOfDay(selection_.Grid(), day);
@@ -97,7 +99,8 @@ class CalendarWindow : public TControl::Native {
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
  private:
-  CalendarLayout Layout() const;
+  CalendarLayout Layout() const override;
+  void SelectDay(int day) override { Changed(selection_.Select(day)); }
   void FitTexts();
   void Paint(HDC dc) const;
   void Changed(bool changed);
@@ -108,6 +111,7 @@ class CalendarWindow : public TControl::Native {
   WeekdayNames dayNames_;
   HFONT font_ = nullptr;
   HFONT numberFont_ = nullptr;
+  win32::CalendarAccessibility accessibility_;
 };
 
 namespace {
@@ -142,6 +146,8 @@ CalendarWindow& WindowOf(const TCalendar& calendar) { return static_cast<Calenda
 
 }  // namespace
 
+// Left to right in the window's own pixels: in a mirrored window the system mirrors them, what is drawn and where
+// the mouse is, as a right-to-left layout does.
 CalendarLayout CalendarWindow::Layout() const {
   RECT client;
   GetClientRect(Window(), &client);
@@ -169,10 +175,8 @@ void CalendarWindow::Paint(HDC dc) const {
   RECT client;
   GetClientRect(Window(), &client);
   const CalendarLayout layout = Layout();
-  const int pitch = layout.Pitch();
-  const int gridSize = layout.GridSize();
   FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  const RECT header{0, 0, gridSize + 1, pitch + 1};
+  const RECT header = ToRect(layout.Header());
   FillRect(dc, &header, GetSysColorBrush(COLOR_BTNFACE));
 
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
@@ -208,6 +212,7 @@ void CalendarWindow::Paint(HDC dc) const {
 void CalendarWindow::Changed(bool changed) {
   if (!changed) return;
   InvalidateRect(Window(), nullptr, FALSE);
+  accessibility_.SelectionChanged();
   Guard(owner_.OnChange);
 }
 
@@ -227,13 +232,18 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_KEYDOWN:
       if (const std::optional<CalendarKey> key = CalendarKeyOf(wParam)) {
-        Changed(selection_.Press(*key));
+        Changed(selection_.Press(
+            *key, win32::Mirrored(Window()) ? ReadingDirection::kRightToLeft : ReadingDirection::kLeftToRight));
         return 0;
       }
       break;
     case WM_GETDLGCODE: return DLGC_WANTARROWS;
     case WM_SETFOCUS:
+      InvalidateRect(Window(), nullptr, FALSE);
+      accessibility_.FocusTaken();
+      return 0;
     case WM_KILLFOCUS: InvalidateRect(Window(), nullptr, FALSE); return 0;
+    case WM_GETOBJECT: return accessibility_.Answer(wParam, lParam);
     case WM_SIZE: FitTexts(); return 0;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wParam);

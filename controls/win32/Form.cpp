@@ -121,8 +121,9 @@ TForm::TForm() : native_(std::make_unique<Native>()) {
   RegisterFormClass();
   native_->menu = CreateMenu();
   // The design's outer size, 408 x 446, at the default position; SetClientSize sets the size that counts.
-  native_->window = CreateWindowExW(kFormExStyle, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT, 408, 446,
-                                    win32::ApplicationWindow(), native_->menu, win32::Instance(), nullptr);
+  const DWORD mirrored = win32::UserInterfaceReadsRightToLeft() ? WS_EX_LAYOUTRTL : 0;
+  native_->window = CreateWindowExW(kFormExStyle | mirrored, kFormClass, L"", kFormStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+                                    408, 446, win32::ApplicationWindow(), native_->menu, win32::Instance(), nullptr);
   SetWindowLongPtrW(native_->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   win32::AdoptMainForm(native_->window);
   Rescale(*native_, win32::WindowDpi(native_->window));

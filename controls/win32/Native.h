@@ -63,6 +63,7 @@ class TApplication::Native {
   HWND window = nullptr;
   HWND mainForm = nullptr;  // the first form: where the taskbar's Close and restore go
   bool minimized = false;
+  bool comStarted = false;
 };
 
 namespace win32 {
@@ -104,6 +105,12 @@ int StartupShowCommand();
 // Shows the form as that command asks: normal, maximized, or for a minimized start the application minimized and
 // the form only at the first restore.
 void ShowAs(ostrel::TForm& form, int showCommand);
+
+// Whether the user's language for the interface reads right to left (Arabic, Hebrew, ...): the form is mirrored
+// then, and its controls with it.
+bool UserInterfaceReadsRightToLeft();
+// Whether a window is mirrored: its client pixels run from the right edge, and the system mirrors what it draws.
+bool Mirrored(HWND window);
 
 // Where a day's cell of the calendar is, in its client pixels: for tests that click it as a user does.
 POINT CentreOfDay(const TCalendar& calendar, int day);

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "controls/CalendarLayout.h"
 #include "controls/CalendarSelection.h"
@@ -56,6 +58,40 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CalendarLayoutTest,
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
+
+struct MirroredColumn {
+  int weekday;  // 0: Sunday
+  int leftToRight;
+  int rightToLeft;
+};
+
+// A right-to-left window is mirrored whole: Sunday's column on the right, and a point hits the day drawn under it.
+TEST(CalendarLayoutTest, RightToLeftMirrorsTheWeekdaysAndTheHitTest) {
+  const MonthGrid december(2026, 12);  // the 1st a Tuesday
+  const CalendarLayout leftToRight(200, 200);
+  const CalendarLayout rightToLeft(200, 200, ReadingDirection::kRightToLeft);
+  for (const MirroredColumn column :
+       {MirroredColumn{0, 1, 172}, MirroredColumn{1, 29, 144}, MirroredColumn{3, 85, 88}, MirroredColumn{6, 169, 4}}) {
+    EXPECT_EQ(leftToRight.Cell(2, column.weekday).left, column.leftToRight) << column.weekday;
+    EXPECT_EQ(rightToLeft.Cell(2, column.weekday).left, column.rightToLeft) << column.weekday;
+    EXPECT_EQ(rightToLeft.DayAt(december, column.rightToLeft + 13, 70), december.DayAt(1, column.weekday));
+  }
+  EXPECT_EQ(rightToLeft.DayAt(december, 185, 70), 6);  // the second week's Sunday, on the right
+  EXPECT_EQ(rightToLeft.DayAt(december, 15, 70), 12);  // its Saturday, on the left
+  for (int y = 0; y < 200; y += 3) {
+    for (int x = 0; x < 200; ++x) {
+      ASSERT_EQ(rightToLeft.DayAt(december, x, y), leftToRight.DayAt(december, 199 - x, y)) << x << "," << y;
+    }
+  }
+  EXPECT_EQ(rightToLeft.Header(), (CellBox{3, 0, 197, 29}));
+  const std::vector<GridLine> mirrored = rightToLeft.Lines();
+  const std::vector<GridLine> lines = leftToRight.Lines();
+  ASSERT_EQ(mirrored.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_EQ(std::min(mirrored[i].x1, mirrored[i].x2), 199 - std::max(lines[i].x1, lines[i].x2)) << i;
+    EXPECT_EQ(std::max(mirrored[i].x1, mirrored[i].x2), 199 - std::min(lines[i].x1, lines[i].x2)) << i;
+  }
+}
 
 TEST(CalendarSelectionTest, ChangesOnlyToAnotherDayOfTheMonth) {
   CalendarSelection selection(2026, 2, 12);

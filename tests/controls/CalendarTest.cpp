@@ -151,6 +151,24 @@ TEST(CalendarTest, TheDayIsTakenOnReleaseNotOnPress) {
   EXPECT_EQ(f.Changes(), 1);
 }
 
+// Mirrored, the week runs from Sunday on the right, clicks take the day drawn under them, and Left and Right go
+// the way they point.
+TEST(CalendarTest, AMirroredCalendarRunsFromSundayOnTheRight) {
+  CalendarFixture f({2026, 12, 15});
+  MirrorLayout(f.Calendar());
+  const CalendarLayout mirrored(f.Calendar().Width(), f.Calendar().Height(), ReadingDirection::kRightToLeft);
+  const CellBox sunday = mirrored.Cell(2, 0);
+  ASSERT_GT(sunday.left, f.Calendar().Width() / 2);
+  PressMouse(f.Calendar(), sunday.CentreX(), sunday.CentreY());
+  ReleaseMouse(f.Calendar(), sunday.CentreX(), sunday.CentreY());
+  EXPECT_EQ(f.Calendar().Day(), 6);
+  PressKey(f.Calendar(), CalendarKey::kLeft);
+  EXPECT_EQ(f.Calendar().Day(), 7);
+  PressKey(f.Calendar(), CalendarKey::kRight);
+  PressKey(f.Calendar(), CalendarKey::kRight);  // Sunday is the rightmost
+  EXPECT_EQ(f.Calendar().Day(), 6);
+}
+
 TEST(CalendarTest, AFailingChangeHandlerLeavesTheNewDaySelected) {
   CalendarFixture f({2026, 8, 12});
   f.Calendar().OnChange = [] { throw std::runtime_error("Cannot open file /d/13082026.osl"); };

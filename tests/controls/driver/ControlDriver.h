@@ -19,7 +19,10 @@ void ProcessEvents();
 // Handles events until the condition holds or a few seconds have passed; whether it holds.
 bool WaitUntil(const std::function<bool()>& condition);
 
-// Mouse and keys, at the control's pixels.
+// Mirrors a control as a right-to-left language does.
+void MirrorLayout(TControl& control);
+
+// Mouse and keys, at the control's pixels as seen, from its left edge also when it is mirrored.
 void PressMouse(TControl& control, int x, int y);
 void ReleaseMouse(TControl& control, int x, int y);
 void PressKey(TControl& control, CalendarKey key);

@@ -62,6 +62,8 @@ void ProcessEvents() { QCoreApplication::processEvents(); }
 
 bool WaitUntil(const std::function<bool()>& condition) { return QTest::qWaitFor(condition, 5000); }
 
+void MirrorLayout(TControl& control) { WidgetOfControl(control).setLayoutDirection(Qt::RightToLeft); }
+
 void PressMouse(TControl& control, int x, int y) {
   QTest::mousePress(&WidgetOfControl(control), Qt::LeftButton, {}, QPoint(x, y));
 }

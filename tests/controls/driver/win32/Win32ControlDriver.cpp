@@ -49,6 +49,15 @@ WeekdayNames LocaleNames(LCTYPE sunday, LCTYPE monday) {
   return names;
 }
 
+// A point seen x pixels from a window's left edge, in its client pixels: a mirrored window counts them from the
+// right, as the system does for a real click.
+int ClientX(HWND window, int x) {
+  if (!win32::Mirrored(window)) return x;
+  RECT client;
+  GetClientRect(window, &client);
+  return client.right - 1 - x;
+}
+
 bool WaitUntilActive(HWND window) {
   return WaitUntil([window] { return GetActiveWindow() == window; });
 }
@@ -66,12 +75,20 @@ bool WaitUntil(const std::function<bool()>& condition) {
   return condition();
 }
 
+// What a mirrored form gives its controls when it makes them. Wine paints a window mirrored only when it was made
+// so, so what the calendar draws mirrored is seen in the program, not here.
+void MirrorLayout(TControl& control) {
+  const HWND window = WindowOf(control);
+  SetWindowLongPtrW(window, GWL_EXSTYLE, GetWindowLongPtrW(window, GWL_EXSTYLE) | WS_EX_LAYOUTRTL);
+  InvalidateRect(window, nullptr, TRUE);
+}
+
 void PressMouse(TControl& control, int x, int y) {
-  SendMessageW(WindowOf(control), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+  SendMessageW(WindowOf(control), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(ClientX(WindowOf(control), x), y));
   ProcessMessages();
 }
 void ReleaseMouse(TControl& control, int x, int y) {
-  SendMessageW(WindowOf(control), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  SendMessageW(WindowOf(control), WM_LBUTTONUP, 0, MAKELPARAM(ClientX(WindowOf(control), x), y));
   ProcessMessages();
 }
 void PressKey(TControl& control, CalendarKey key) { PressVirtualKey(WindowOf(control), VirtualKey(key)); }
