@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "controls/FolderDialog.h"
 #include "controls/qt/SelectDirDlg.h"
 #include "platform/posix/MountPoints.h"
 #include "tests/support/qt/FolderDialogTyping.h"
@@ -230,6 +231,38 @@ class SelectDirDlgTest : public QObject {
     QCOMPARE(dialog.DirList->currentItem()->text(), "alpha");
     QCOMPARE(Texts(*dialog.FileList), (QStringList{"A.txt", "b.txt"}));
     QVERIFY(!dialog.FileList->isEnabled());
+  }
+
+  // A folder of entries files and folders: at the bound it is listed whole, beyond it as far as it was read, the
+  // file list ending in the note.
+  void ACrowdedFolderIsListedUpToTheBound_data() {
+    QTest::addColumn<int>("entries");
+    QTest::addColumn<bool>("more");
+    QTest::newRow("at the bound") << int(ostrel::folder_dialog::kListedEntries) << false;
+    QTest::newRow("beyond it") << int(ostrel::folder_dialog::kListedEntries) + 1 << true;
+  }
+  void ACrowdedFolderIsListedUpToTheBound() {
+    QFETCH(int, entries);
+    QFETCH(bool, more);
+    const std::string crowded = At("crowded");
+    for (int i = 0; i < entries; ++i) {
+      const std::string name = crowded + (i % 100 == 0 ? "/Folder" : "/file") + std::to_string(i);
+      if (i % 100 == 0) {
+        fs::create_directories(name);
+      } else {
+        Touch(name);
+      }
+    }
+
+    TSelectDirDlg dialog(crowded);
+
+    const QStringList folders = Texts(*dialog.DirList).mid(RootChain().size() + 1);
+    QStringList files = Texts(*dialog.FileList);
+    QCOMPARE(files.last() == ostrel::folder_dialog::kMoreNote, more);
+    if (more) files.removeLast();
+    QCOMPARE(folders.size() + files.size(), int(ostrel::folder_dialog::kListedEntries));
+    QVERIFY(std::is_sorted(folders.begin(), folders.end()));
+    QVERIFY(std::is_sorted(files.begin(), files.end()));
   }
 
   void EnteringAFolderMovesTheProcessAndReplacesThePathBox_data() {

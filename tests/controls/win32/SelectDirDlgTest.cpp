@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "controls/Application.h"
+#include "controls/FolderDialog.h"
 #include "controls/SelectDirDlg.h"
 #include "controls/win32/CurrentFolder.h"
 #include "controls/win32/SelectDirDlgIds.h"
@@ -347,6 +349,51 @@ TEST_F(SelectDirDlgTest, ListsFoldersFromTheRootThenSortedVisibleSubfoldersAndGr
 
   EXPECT_EQ(answerer.StepsLeft(), 0);
 }
+
+struct CrowdedCase {
+  const char* name;
+  std::size_t entries;
+  bool more;
+};
+
+void PrintTo(const CrowdedCase& crowded, std::ostream* out) { *out << crowded.entries << " entries"; }
+
+class SelectDirDlgCrowded : public SelectDirDlgTest, public ::testing::WithParamInterface<CrowdedCase> {};
+
+// At the bound the folder is listed whole, beyond it as far as it was read, the file list ending in the note.
+TEST_P(SelectDirDlgCrowded, IsListedUpToTheBound) {
+  const std::string crowded = At("crowded");
+  ASSERT_TRUE(CreateFolder(crowded));
+  for (std::size_t i = 0; i < GetParam().entries; ++i) {
+    const std::string name = crowded + (i % 100 == 0 ? "\\Folder" : "\\file") + std::to_string(i);
+    if (i % 100 == 0) {
+      ASSERT_TRUE(CreateFolder(name));
+    } else {
+      test::WriteBytes(name, "");
+    }
+  }
+  ModalAnswerer answerer({[&](HWND dialog) {
+    const Texts dirs = test::ListTexts(ChildWithId(dialog, kDirList));
+    Texts files = test::ListTexts(ChildWithId(dialog, kFileList));
+    ASSERT_FALSE(files.empty());
+    EXPECT_EQ(files.back() == folder_dialog::kMoreNote, GetParam().more);
+    if (GetParam().more) files.pop_back();
+    const std::size_t folders = dirs.size() - RootChain().size() - 1;
+    EXPECT_EQ(folders + files.size(), folder_dialog::kListedEntries);
+  }});
+  std::string folder = crowded;
+
+  SelectDirectory(folder);
+
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bound, SelectDirDlgCrowded,
+                         ::testing::Values(CrowdedCase{"AtTheBound", folder_dialog::kListedEntries, false},
+                                           CrowdedCase{"BeyondIt", folder_dialog::kListedEntries + 1, true}),
+                         [](const ::testing::TestParamInfo<CrowdedCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 class SelectDirDlgEnter : public SelectDirDlgTest, public ::testing::WithParamInterface<bool> {};
 
