@@ -16,8 +16,10 @@ std::string Joined(const std::string& parent, const std::string& name) {
 FolderListing ListedFolder(const std::string& folder) { return ListFolder(folder, kListedEntries); }
 
 std::vector<std::string> FileRows(const FolderListing& listing) {
-  std::vector<std::string> rows = listing.files;
+  std::vector<std::string> rows;
+  rows.reserve(listing.files.size() + 1);
   if (!listing.complete) rows.emplace_back(kMoreNote);
+  rows.insert(rows.end(), listing.files.begin(), listing.files.end());
   return rows;
 }
 

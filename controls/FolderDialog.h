@@ -27,12 +27,13 @@ inline constexpr int kIndentPerDepth = 8;
 // beyond the bound can still be typed into the path box; reading, sorting and drawing a whole folder of hundreds
 // of thousands of entries held the dialog for seconds.
 inline constexpr std::size_t kListedEntries = 5000;
-// The file list's last row when the folder holds more than was read.
-inline constexpr char kMoreNote[] = "... and more";
+// The file list's first row when the folder holds more than was read: first, as the greyed list cannot be
+// scrolled.
+inline constexpr char kMoreNote[] = "(not all entries listed)";
 
 // What the dialog lists of folder: its first kListedEntries entries.
 FolderListing ListedFolder(const std::string& folder);
-// The file list's rows: the files listed, then the note when the folder holds more.
+// The file list's rows: the note when the folder holds more, then the files listed.
 std::vector<std::string> FileRows(const FolderListing& listing);
 
 struct DirItem {

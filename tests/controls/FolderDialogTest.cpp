@@ -46,11 +46,11 @@ TEST(FolderDialogTest, AtTheRootTheSubfoldersFollowIt) {
   EXPECT_EQ(list.shownAt, 0);
 }
 
-TEST(FolderDialogTest, TheFileListEndsInTheNoteOnlyWhenTheFolderHoldsMore) {
+TEST(FolderDialogTest, TheFileListStartsWithTheNoteOnlyWhenTheFolderHoldsMore) {
   EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, true}), (std::vector<std::string>{"a.txt", "b.txt"}));
   EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, false}),
-            (std::vector<std::string>{"a.txt", "b.txt", "... and more"}));
-  EXPECT_EQ(folder_dialog::FileRows({{}, {}, false}), std::vector<std::string>{"... and more"});
+            (std::vector<std::string>{"(not all entries listed)", "a.txt", "b.txt"}));
+  EXPECT_EQ(folder_dialog::FileRows({{}, {}, false}), std::vector<std::string>{"(not all entries listed)"});
 }
 
 // Beside the bound: a folder of exactly as many entries as the dialog reads is listed whole, one more is not.
@@ -69,7 +69,7 @@ TEST(FolderDialogTest, ReadsAFolderUpToTheBound) {
     const FolderListing listing = folder_dialog::ListedFolder(temp.path().string());
     EXPECT_EQ(listing.folders.size() + listing.files.size(), folder_dialog::kListedEntries);
     EXPECT_EQ(listing.complete, c.complete);
-    EXPECT_EQ(folder_dialog::FileRows(listing).back() == folder_dialog::kMoreNote, !c.complete);
+    EXPECT_EQ(folder_dialog::FileRows(listing).front() == folder_dialog::kMoreNote, !c.complete);
   }
 }
 

@@ -130,8 +130,8 @@ void PrintTo(const CrowdedCase& crowded, std::ostream* out) { *out << crowded.en
 
 class SelectDirDlgCrowded : public SelectDirDlgTest, public ::testing::WithParamInterface<CrowdedCase> {};
 
-// At the bound the folder is listed whole, beyond it as far as it was read, sorted, the file list ending in the
-// note.
+// At the bound the folder is listed whole, beyond it as far as it was read, sorted, the file list starting with
+// the note.
 TEST_P(SelectDirDlgCrowded, IsListedUpToTheBound) {
   const std::string crowded = At("crowded");
   CreateFolder(crowded);
@@ -150,8 +150,8 @@ TEST_P(SelectDirDlgCrowded, IsListedUpToTheBound) {
                                               const Texts folders(dirs.begin() + RootChain().size() + 1, dirs.end());
                                               Texts files = test::FileListTexts(dialog);
                                               ASSERT_FALSE(files.empty());
-                                              EXPECT_EQ(files.back() == folder_dialog::kMoreNote, GetParam().more);
-                                              if (GetParam().more) files.pop_back();
+                                              EXPECT_EQ(files.front() == folder_dialog::kMoreNote, GetParam().more);
+                                              if (GetParam().more) files.erase(files.begin());
                                               EXPECT_EQ(folders.size() + files.size(), folder_dialog::kListedEntries);
                                               EXPECT_TRUE(std::is_sorted(folders.begin(), folders.end()));
                                               EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
