@@ -13,6 +13,16 @@ std::string Joined(const std::string& parent, const std::string& name) {
 
 }  // namespace
 
+FolderListing ListedFolder(const std::string& folder) { return ListFolder(folder, kListedEntries); }
+
+std::vector<std::string> FileRows(const FolderListing& listing) {
+  std::vector<std::string> rows;
+  rows.reserve(listing.files.size() + 1);
+  if (!listing.complete) rows.emplace_back(kMoreNote);
+  rows.insert(rows.end(), listing.files.begin(), listing.files.end());
+  return rows;
+}
+
 DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders) {
   DirList list{{{root, root, 0}}, 0};
   for (std::string::size_type start = root.size(); start < folder.size();) {

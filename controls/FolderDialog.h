@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/FolderListing.h"
 
 // The folder dialog's rule, whatever draws it: its texts and size, what its directory list holds, and when OK
 // ends it.
@@ -19,6 +22,19 @@ inline constexpr char kNetworkButton[] = "Ne&twork...";
 inline constexpr char kCreateQuestion[] = "The specified directory does not exist. Create it?";
 // How much further right each folder of the chain stands than the one above it.
 inline constexpr int kIndentPerDepth = 8;
+
+// How many entries of a folder the dialog reads. The file list is for looking, not for choosing, and a folder
+// beyond the bound can still be typed into the path box; reading, sorting and drawing a whole folder of hundreds
+// of thousands of entries held the dialog for seconds.
+inline constexpr std::size_t kListedEntries = 5000;
+// The file list's first row when the folder holds more than was read: first, as the greyed list cannot be
+// scrolled.
+inline constexpr char kMoreNote[] = "(not all entries listed)";
+
+// What the dialog lists of folder: its first kListedEntries entries.
+FolderListing ListedFolder(const std::string& folder);
+// The file list's rows: the note when the folder holds more, then the files listed.
+std::vector<std::string> FileRows(const FolderListing& listing);
 
 struct DirItem {
   std::string name;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -9,14 +10,17 @@ namespace ostrel {
 struct FolderListing {
   std::vector<std::string> folders;
   std::vector<std::string> files;
+  // False when reading stopped at the bound with entries left unread.
+  bool complete = true;
 };
 
-// The folder's entries without "." and "..", and without hidden ones: on Linux those whose names start with "."
-// as a file chooser hides them, in byte order; on Windows those marked hidden, as the system's own dialogs keep
-// them, in the order the user's language sorts them. A folder that cannot be read, or that changes while it is
-// read, yields what could be read; an entry whose kind cannot be told (a dangling link, a link loop) counts as a
-// file.
-FolderListing ListFolder(const std::string& folder);
+// The folder's first mostEntries entries as the system gives them ("." and ".." aside, hidden ones counted),
+// without hidden ones: on Linux those whose names start with "." as a file chooser hides them, in byte order; on
+// Windows those marked hidden, as the system's own dialogs keep them, in the order the user's language sorts them.
+// Nothing past the bound is read, so a folder of any size costs the same. A folder that cannot be read, or that
+// changes while it is read, yields what could be read; an entry whose kind cannot be told (a dangling link, a link
+// loop) counts as a file.
+FolderListing ListFolder(const std::string& folder, std::size_t mostEntries);
 
 // Where the drive box can go: the drive letters ("C:") on Windows; on Linux the mount points of the mount table
 // (see posix/MountPoints.h) and the root, which is always somewhere to go. No file system is asked anything.

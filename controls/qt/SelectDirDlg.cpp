@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "controls/FolderDialog.h"
 #include "controls/MessageBoxes.h"
@@ -68,12 +69,17 @@ std::string FullPath(const std::string& folder) {
   return full.string();
 }
 
-// Sorted as the user reads the names, ignoring case; the bytes decide between names that read the same.
+// Sorted as the user reads the names, ignoring case; the bytes decide between names that read the same. Each name
+// is decoded once, not at every comparison.
 void SortAsShown(std::vector<std::string>& names) {
-  std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
-    const int order = DecodeText(a).compare(DecodeText(b), Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
+  std::vector<std::pair<QString, std::string>> shown;
+  shown.reserve(names.size());
+  for (std::string& name : names) shown.emplace_back(DecodeText(name), std::move(name));
+  std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+    const int order = a.first.compare(b.first, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a.second < b.second;
   });
+  for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::move(shown[i].second);
 }
 
 bool IsFolderOn(const std::string& folder, const std::string& root) {
@@ -164,11 +170,11 @@ void TSelectDirDlg::ShowFolder(const std::string& folder) {
   shownText_ = DisplayPath(folder);
   DirEdit->setText(shownText_);
   DirEdit->selectAll();
-  FolderListing listing = ListFolder(folder);
+  FolderListing listing = folder_dialog::ListedFolder(folder);
   SortAsShown(listing.folders);
   SortAsShown(listing.files);
   FillDirList(listing.folders);
-  FillFileList(listing.files);
+  FillFileList(folder_dialog::FileRows(listing));
   SelectDriveOfFolder();
 }
 
@@ -188,9 +194,9 @@ void TSelectDirDlg::FillDirList(const std::vector<std::string>& subfolders) {
   DirList->setCurrentRow(list.shownAt);
 }
 
-void TSelectDirDlg::FillFileList(const std::vector<std::string>& files) {
+void TSelectDirDlg::FillFileList(const std::vector<std::string>& rows) {
   FileList->clear();
-  for (const std::string& name : files) FileList->addItem(DisplayFileName(name, layoutDirection()));
+  for (const std::string& row : rows) FileList->addItem(DisplayFileName(row, layoutDirection()));
 }
 
 // The drive box shows the file system that holds the folder: the longest mount root it lies under.

@@ -54,7 +54,7 @@ class TSelectDirDlg : public QDialog {
   void ShowCurrentFolder();
   void ShowFolder(const std::string& folder);
   void FillDirList(const std::vector<std::string>& subfolders);
-  void FillFileList(const std::vector<std::string>& files);
+  void FillFileList(const std::vector<std::string>& rows);
   void SelectDriveOfFolder();
   void DirListOpen(QListWidgetItem* item);
   void DriveComboChoose(int index);

@@ -124,7 +124,7 @@ class FolderDialog {
   void ShowCurrentFolder();
   void ShowFolder(const std::string& folder);
   void FillDirList(const std::vector<std::string>& subfolders);
-  void FillFileList(const std::vector<std::string>& files);
+  void FillFileList(const std::vector<std::string>& rows);
   void SelectDriveOfFolder();
   void Command(int id, int notification);
   void OpenSelectedFolder();
@@ -233,9 +233,9 @@ void FolderDialog::ShowFolder(const std::string& folder) {
   shownFolder_ = folder;
   SetDlgItemTextA(window_, kPathEdit, folder.c_str());
   SendMessageA(Item(kPathEdit), EM_SETSEL, 0, -1);
-  const FolderListing listing = ListFolder(folder);
+  const FolderListing listing = folder_dialog::ListedFolder(folder);
   FillDirList(listing.folders);
-  FillFileList(listing.files);
+  FillFileList(folder_dialog::FileRows(listing));
   SelectDriveOfFolder();
 }
 
@@ -257,11 +257,11 @@ void FolderDialog::FillDirList(const std::vector<std::string>& subfolders) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
-void FolderDialog::FillFileList(const std::vector<std::string>& files) {
+void FolderDialog::FillFileList(const std::vector<std::string>& rows) {
   const HWND list = Item(kFileList);
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  for (const std::string& name : files) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+  for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }

@@ -13,12 +13,16 @@ bool IsHidden(const std::string& name) { return name.empty() || name.front() == 
 
 }  // namespace
 
-FolderListing ListFolder(const std::string& folder) {
+FolderListing ListFolder(const std::string& folder, std::size_t mostEntries) {
   namespace fs = std::filesystem;
   FolderListing listing;
   std::error_code error;
   fs::directory_iterator entry(fs::path(folder), error);
-  for (; !error && entry != fs::directory_iterator(); entry.increment(error)) {
+  for (std::size_t read = 0; !error && entry != fs::directory_iterator(); entry.increment(error), ++read) {
+    if (read == mostEntries) {
+      listing.complete = false;
+      break;
+    }
     const std::string name = entry->path().filename().string();
     if (IsHidden(name)) continue;
     std::error_code kindError;

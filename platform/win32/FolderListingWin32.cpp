@@ -25,16 +25,22 @@ void SortAsShown(std::vector<std::string>& names) {
 
 }  // namespace
 
-FolderListing ListFolder(const std::string& folder) {
+FolderListing ListFolder(const std::string& folder, std::size_t mostEntries) {
   FolderListing listing;
   const std::string pattern =
       folder + (!folder.empty() && (folder.back() == '\\' || folder.back() == '/') ? "*" : "\\*");
   WIN32_FIND_DATAA entry;
   const HANDLE search = FindFirstFileA(pattern.c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return listing;
+  std::size_t read = 0;
   do {
+    if (IsDotEntry(entry.cFileName)) continue;
+    if (read++ == mostEntries) {
+      listing.complete = false;
+      break;
+    }
     // Hidden entries stay hidden, as the system's own file dialogs keep them.
-    if (IsDotEntry(entry.cFileName) || (entry.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN)) continue;
+    if (entry.dwFileAttributes & FILE_ATTRIBUTE_HIDDEN) continue;
     (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? listing.folders : listing.files).push_back(entry.cFileName);
   } while (FindNextFileA(search, &entry));
   FindClose(search);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,33 @@ TEST(FolderDialogTest, AtTheRootTheSubfoldersFollowIt) {
   const auto list = folder_dialog::DirListOf(root, root, {"diary"});
   EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0", Native("R:/diary@1")}));
   EXPECT_EQ(list.shownAt, 0);
+}
+
+TEST(FolderDialogTest, TheFileListStartsWithTheNoteOnlyWhenTheFolderHoldsMore) {
+  EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, true}), (std::vector<std::string>{"a.txt", "b.txt"}));
+  EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, false}),
+            (std::vector<std::string>{"(not all entries listed)", "a.txt", "b.txt"}));
+  EXPECT_EQ(folder_dialog::FileRows({{}, {}, false}), std::vector<std::string>{"(not all entries listed)"});
+}
+
+// Beside the bound: a folder of exactly as many entries as the dialog reads is listed whole, one more is not.
+TEST(FolderDialogTest, ReadsAFolderUpToTheBound) {
+  const struct {
+    const char* name;
+    std::size_t entries;
+    bool complete;
+  } cases[] = {{"at the bound", folder_dialog::kListedEntries, true},
+               {"beyond it", folder_dialog::kListedEntries + 1, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::TempFolder temp;
+    CreateFolder(temp / "sub");
+    for (std::size_t i = 1; i < c.entries; ++i) test::WriteBytes(temp / ("file" + std::to_string(i)), "");
+    const FolderListing listing = folder_dialog::ListedFolder(temp.path().string());
+    EXPECT_EQ(listing.folders.size() + listing.files.size(), folder_dialog::kListedEntries);
+    EXPECT_EQ(listing.complete, c.complete);
+    EXPECT_EQ(folder_dialog::FileRows(listing).front() == folder_dialog::kMoreNote, !c.complete);
+  }
 }
 
 TEST(FolderDialogTest, OkAsksOnlyForAMissingFolderAndEndsOnlyOnYes) {

@@ -1,470 +1,328 @@
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
-#include <QScreen>
-#include <QTemporaryDir>
-#include <QTest>
+// The folder dialog as the user meets it through the folder selection call, one source for every back-end, worked
+// and read by its driver.
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
-#include <dirent.h>
-#include <dlfcn.h>
+#include <cstddef>
 #include <filesystem>
-#include <fstream>
-#include <linux/capability.h>
-#include <memory>
+#include <ostream>
 #include <string>
-#include <sys/stat.h>
-#include <sys/statfs.h>
-#include <sys/statvfs.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 #include <vector>
 
-#include "controls/qt/SelectDirDlg.h"
-#include "platform/posix/MountPoints.h"
-#include "tests/support/qt/FolderDialogTyping.h"
-#include "tests/support/qt/ScriptedModals.h"
+#include "controls/FolderDialog.h"
+#include "controls/SelectDirDlg.h"
+#include "platform/FileSystem.h"
+#include "tests/controls/driver/FolderDialogDriver.h"
+#include "tests/support/TestFiles.h"
+
+namespace ostrel {
+namespace {
 
 namespace fs = std::filesystem;
-using ostrel::SelectDirectory;
-using ostrel::TSelectDirDlg;
-using ostrel::testing::AsFolderDialog;
-using ostrel::testing::Press;
-using ostrel::testing::ScriptedModals;
-using ostrel::testing::Type;
+using test::ShownWindow;
+using Texts = std::vector<std::string>;
 
-// Every question to a file system about its size, counted: one dead network or FUSE mount never answers it, so
-// the dialog must not ask. Defined here, these take the place of the C library's for the whole test program.
-namespace {
-int fileSystemQueries = 0;
+const std::string kCreateQuestion = "The specified directory does not exist. Create it?";
 
-template <typename Function>
-Function* Real(const char* name) {
-  return reinterpret_cast<Function*>(dlsym(RTLD_NEXT, name));
-}
-}  // namespace
-
-extern "C" {
-int statvfs(const char* path, struct statvfs* info) {
-  ++fileSystemQueries;
-  return Real<int(const char*, struct statvfs*)>("statvfs")(path, info);
-}
-int statvfs64(const char* path, struct statvfs64* info) {
-  ++fileSystemQueries;
-  return Real<int(const char*, struct statvfs64*)>("statvfs64")(path, info);
-}
-int statfs(const char* path, struct statfs* info) {
-  ++fileSystemQueries;
-  return Real<int(const char*, struct statfs*)>("statfs")(path, info);
-}
-int statfs64(const char* path, struct statfs64* info) {
-  ++fileSystemQueries;
-  return Real<int(const char*, struct statfs64*)>("statfs64")(path, info);
-}
+// A path written with "/" in the system's own delimiter.
+std::string Native(std::string path) {
+  std::replace(path.begin(), path.end(), '/', PathDelim);
+  return path;
 }
 
-namespace {
-
-const QString kCreateQuestion = "The specified directory does not exist. Create it?";
-
-QStringList Texts(const QListWidget& list) {
-  QStringList texts;
-  for (int i = 0; i < list.count(); ++i) texts << list.item(i)->text();
-  return texts;
-}
-
-QListWidgetItem* ItemTitled(const QListWidget& list, const QString& text) {
-  const QList<QListWidgetItem*> found = list.findItems(text, Qt::MatchExactly);
-  return found.isEmpty() ? nullptr : found.last();
-}
-
-// Selects the named folder in the directory list and presses Enter there, as a user would.
-void Open(TSelectDirDlg& dialog, const QString& name) {
-  QListWidgetItem* item = ItemTitled(*dialog.DirList, name);
-  QVERIFY2(item != nullptr, qPrintable("no folder " + name + " in " + Texts(*dialog.DirList).join('|')));
-  dialog.DirList->setCurrentItem(item);
-  QTest::keyClick(dialog.DirList, Qt::Key_Return);
-}
-
-std::string Current() { return fs::current_path().string(); }
-
-void Touch(const fs::path& file) { std::ofstream(file) << "x"; }
-
-// Takes away root's right to read and enter every folder while it lives, so that permission cases mean something
-// when the tests run as root.
-class WithoutFileAccessOverride {
- public:
-  WithoutFileAccessOverride() {
-    if (syscall(SYS_capget, &header_, saved_) != 0) return;
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    active_ = syscall(SYS_capset, &header_, lowered) == 0;
+std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
+  for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
+    text.replace(at, placeholder.size(), value);
   }
-  ~WithoutFileAccessOverride() {
-    if (active_) syscall(SYS_capset, &header_, saved_);
-  }
-  WithoutFileAccessOverride(const WithoutFileAccessOverride&) = delete;
-  WithoutFileAccessOverride& operator=(const WithoutFileAccessOverride&) = delete;
-
- private:
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[2] = {};
-  bool active_ = false;
-};
-
-bool CanList(const std::string& folder) {
-  DIR* dir = opendir(folder.c_str());
-  if (dir != nullptr) closedir(dir);
-  return dir != nullptr;
+  return text;
 }
 
-}  // namespace
+Texts Concat(Texts first, const Texts& second) {
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
 
-Q_DECLARE_METATYPE(ScriptedModals::Step)
-
-// Every test starts in root_, a fresh folder tree:
-//   alpha/ {beta/, delta/, Gamma/, .hidden/, A.txt, b.txt, .dotfile}   caf\xE9/ (a Windows-1252 name)
-class SelectDirDlgTest : public QObject {
-  Q_OBJECT
-
-  fs::path saved_;
-  std::unique_ptr<QTemporaryDir> temp_;
-  std::string root_;
-  std::string latin1Folder_;
-  std::vector<std::string> locked_;
-
-  void Lock(const std::string& relative, mode_t mode) {
-    locked_.push_back(At(relative));
-    chmod(locked_.back().c_str(), mode);
+// Every test starts in root_, a fresh folder tree, as the process's current folder:
+//   alpha/ {beta/, delta/, Gamma/, .hidden/, A.txt, b.txt, .dotfile}, the ones with a dot hidden
+class SelectDirDlgTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs::current_path(temp_.path());
+    root_ = test::CurrentFolder();
+    for (const char* folder : {"alpha", "alpha/beta", "alpha/delta", "alpha/Gamma", "alpha/.hidden"}) {
+      CreateFolder(At(folder));
+    }
+    for (const char* file : {"alpha/A.txt", "alpha/b.txt", "alpha/.dotfile"}) test::WriteBytes(At(file), "x");
+    for (const char* hidden : {"alpha/.hidden", "alpha/.dotfile"}) test::MakeHidden(At(hidden));
   }
+  void TearDown() override { fs::current_path(saved_); }
 
-  std::string At(const std::string& relative) const { return root_ + "/" + relative; }
-  QString Shown(const std::string& relative) const { return QString::fromStdString(At(relative)); }
-  // The folders from "/" down to root_, as the directory list names them.
-  QStringList RootChain() const {
-    QStringList chain{"/"};
-    chain << QString::fromStdString(root_).split('/', Qt::SkipEmptyParts);
+  std::string At(const std::string& relative) const { return root_ + PathDelim + Native(relative); }
+  // The folders from the root down to root_, as the directory list names them.
+  Texts RootChain() const {
+    const std::string::size_type firstDelim = root_.find(PathDelim);
+    Texts chain{root_.substr(0, firstDelim + 1)};
+    for (std::string::size_type start = firstDelim + 1, end; start < root_.size(); start = end + 1) {
+      end = std::min(root_.find(PathDelim, start), root_.size());
+      chain.push_back(root_.substr(start, end - start));
+    }
     return chain;
   }
 
- private slots:
-  void init() {
-    saved_ = fs::current_path();
-    temp_ = std::make_unique<QTemporaryDir>();
-    root_ = fs::canonical(temp_->path().toStdString()).string();
-    for (const char* folder : {"alpha/beta", "alpha/delta", "alpha/Gamma", "alpha/.hidden"}) {
-      fs::create_directories(At(folder));
-    }
-    for (const char* file : {"alpha/A.txt", "alpha/b.txt", "alpha/.dotfile"}) Touch(At(file));
-    latin1Folder_ = At("caf\xE9");
-    fs::create_directory(latin1Folder_);
-    fs::current_path(root_);
-  }
-
-  void cleanup() {
-    fs::current_path(saved_);
-    for (const std::string& folder : locked_) chmod(folder.c_str(), 0700);
-    locked_.clear();
-    temp_.reset();
-  }
-
-  void HasItsFixedLayoutAndTexts() {
-    TSelectDirDlg dialog("");
-    dialog.show();
-
-    QCOMPARE(dialog.windowTitle(), "Select Directory");
-    QCOMPARE(dialog.size(), QSize(424, 255));
-    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-    const QPoint screenCentre = dialog.screen()->availableGeometry().center();
-    QVERIFY((dialog.frameGeometry().center() - screenCentre).manhattanLength() <= 2);
-
-    QCOMPARE(dialog.DirLabel->text(), "Directory &Name:");
-    QCOMPARE(dialog.DirLabel->buddy(), dialog.DirEdit);
-    QCOMPARE(dialog.DirListLabel->text(), "&Directories:");
-    QCOMPARE(dialog.DirListLabel->buddy(), dialog.DirList);
-    QCOMPARE(dialog.FileListLabel->text(), "&Files: (*.*)");
-    QCOMPARE(dialog.FileListLabel->buddy(), dialog.FileList);
-    QCOMPARE(dialog.DriveLabel->text(), "D&rives:");
-    QCOMPARE(dialog.DriveLabel->buddy(), dialog.DriveCombo);
-    QVERIFY(!dialog.FileList->isEnabled());
-    QVERIFY(!dialog.DirEdit->isReadOnly());
-    QCOMPARE(dialog.DirEdit->selectedText(), dialog.DirEdit->text());
-
-    QStringList buttons;
-    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
-    QCOMPARE(buttons, (QStringList{"OK", "Cancel"}));
-    QVERIFY(dialog.OKButton->isDefault());
-    QVERIFY(dialog.OKButton->geometry().right() < dialog.CancelButton->geometry().left());
-    QVERIFY(dialog.CancelButton->geometry().right() > dialog.width() - 30);
-  }
-
-  void StartFolder_data() {
-    QTest::addColumn<QByteArray>("start");
-    QTest::addColumn<QByteArray>("shown");
-    QTest::newRow("empty: the current folder") << QByteArray("") << QByteArray("");
-    QTest::newRow("absolute") << QByteArray("{root}/alpha") << QByteArray("alpha");
-    QTest::newRow("relative to the current folder") << QByteArray("alpha/beta") << QByteArray("alpha/beta");
-    QTest::newRow("dots and a trailing slash") << QByteArray("alpha/beta/../Gamma/") << QByteArray("alpha/Gamma");
-    QTest::newRow("missing: falls back") << QByteArray("{root}/missing/deeper") << QByteArray("");
-    QTest::newRow("a file: falls back") << QByteArray("alpha/b.txt") << QByteArray("");
-  }
-  void StartFolder() {
-    QFETCH(QByteArray, start);
-    QFETCH(QByteArray, shown);
-    const std::string expected = shown.isEmpty() ? root_ : At(shown.toStdString());
-
-    TSelectDirDlg dialog(start.replace("{root}", QByteArray::fromStdString(root_)).toStdString());
-
-    QCOMPARE(dialog.ShownFolder(), expected);
-    QCOMPARE(Current(), expected);
-    QCOMPARE(dialog.DirEdit->text(), QString::fromStdString(expected));
-    QCOMPARE(dialog.Folder(), expected);
-  }
-
-  void ListsFoldersFromRootThenSortedSubfoldersAndGreyedFiles() {
-    TSelectDirDlg dialog(At("alpha"));
-
-    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "beta", "delta", "Gamma"}));
-    QCOMPARE(dialog.DirList->currentItem()->text(), "alpha");
-    QCOMPARE(Texts(*dialog.FileList), (QStringList{"A.txt", "b.txt"}));
-    QVERIFY(!dialog.FileList->isEnabled());
-  }
-
-  void EnteringAFolderMovesTheProcessAndReplacesThePathBox_data() {
-    QTest::addColumn<bool>("byDoubleClick");
-    QTest::newRow("Enter") << false;
-    QTest::newRow("double-click") << true;
-  }
-  void EnteringAFolderMovesTheProcessAndReplacesThePathBox() {
-    QFETCH(bool, byDoubleClick);
-    TSelectDirDlg dialog(At("alpha"));
-    dialog.show();
-    Type(dialog, "typed before moving");
-
-    QListWidgetItem* beta = ItemTitled(*dialog.DirList, "beta");
-    if (byDoubleClick) {
-      dialog.DirList->scrollToItem(beta);
-      const QPoint at = dialog.DirList->visualItemRect(beta).center();
-      QTest::mouseClick(dialog.DirList->viewport(), Qt::LeftButton, {}, at);
-      QTest::mouseDClick(dialog.DirList->viewport(), Qt::LeftButton, {}, at);
-    } else {
-      Open(dialog, "beta");
-    }
-
-    QCOMPARE(Current(), At("alpha/beta"));
-    QCOMPARE(dialog.DirEdit->text(), Shown("alpha/beta"));
-    QCOMPARE(dialog.DirEdit->selectedText(), dialog.DirEdit->text());
-    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "beta"}));
-    QVERIFY(dialog.isVisible());
-    QCOMPARE(dialog.result(), int(QDialog::Rejected));
-
-    Open(dialog, "alpha");
-    QCOMPARE(Current(), At("alpha"));
-    Open(dialog, "/");
-    QCOMPARE(Current(), std::string("/"));
-    QCOMPARE(dialog.DirEdit->text(), "/");
-  }
-
-  void DriveBoxListsMountsAndMovesToTheChosenOne() {
-    TSelectDirDlg dialog(At("alpha"));
-    QVERIFY(QString::fromStdString(root_).startsWith(dialog.DriveCombo->currentText()));
-
-    const int rootDrive = dialog.DriveCombo->findText("/");
-    QVERIFY(rootDrive >= 0);
-    dialog.DriveCombo->setCurrentIndex(rootDrive);
-    emit dialog.DriveCombo->activated(rootDrive);
-
-    QCOMPARE(Current(), std::string("/"));
-    QCOMPARE(dialog.DirEdit->text(), "/");
-    QCOMPARE(Texts(*dialog.DirList).first(), "/");
-  }
-
-  // The drive box comes from the mount table alone: opening the dialog asks no file system anything.
-  void DriveBoxListsTheMountTableWithoutAskingAnyFileSystem() {
-    fileSystemQueries = 0;
-    TSelectDirDlg dialog(At("alpha"));
-    QCOMPARE(fileSystemQueries, 0);
-    std::vector<std::string> expected = ostrel::MountPoints();
-    if (!std::binary_search(expected.begin(), expected.end(), "/")) expected.insert(expected.begin(), "/");
-    QStringList shown;
-    for (int i = 0; i < dialog.DriveCombo->count(); ++i) shown << dialog.DriveCombo->itemText(i);
-    QStringList listed;
-    for (const std::string& point : expected) listed << QString::fromStdString(point);
-    QCOMPARE(shown, listed);
-  }
-
-  void MountTableIsReadAsWritten() {
-    const std::string table = At("mounts");
-    std::ofstream(table) << "/dev/sda1 / ext4 rw 0 0\n"
-                            "proc /proc proc rw,nosuid 0 0\n"
-                            "server:/export /mnt/dead\\040nfs nfs4 rw 0 0\n"
-                            "ann@host:/ /home/ann/remote fuse.sshfs rw 0 0\n"
-                            "tmpfs /tmp tmpfs rw 0 0\n"
-                            "/dev/sda1 / ext4 rw 0 0\n"
-                            "cgroup2 /sys/fs/cgroup cgroup2 rw 0 0\n";
-    QCOMPARE(ostrel::MountPoints(table.c_str()),
-             (std::vector<std::string>{"/", "/home/ann/remote", "/mnt/dead nfs", "/tmp"}));
-    QCOMPARE(ostrel::MountPoints(At("no-table").c_str()), std::vector<std::string>());
-  }
-
-  void CancelReturnsFalseAndLeavesTheProcessWhereItWent_data() {
-    QTest::addColumn<ScriptedModals::Step>("cancel");
-    QTest::newRow("Cancel") << ScriptedModals::Step(
-        [](QDialog& dialog) { AsFolderDialog(dialog).CancelButton->click(); });
-    QTest::newRow("Esc") << ScriptedModals::Step([](QDialog& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); });
-    QTest::newRow("close box") << ScriptedModals::Step([](QDialog& dialog) { dialog.close(); });
-  }
-  void CancelReturnsFalseAndLeavesTheProcessWhereItWent() {
-    QFETCH(ScriptedModals::Step, cancel);
-    ScriptedModals modals{[&](QDialog& dialog) {
-      Open(AsFolderDialog(dialog), "alpha");
-      Type(AsFolderDialog(dialog), "typed/but/cancelled");
-      cancel(dialog);
-    }};
-    std::string folder = "stored";
-
-    QVERIFY(!SelectDirectory(folder));
-
-    QVERIFY(modals.AllStepsTaken());
-    QCOMPARE(folder, std::string("stored"));
-    QCOMPARE(Current(), At("alpha"));
-  }
-
-  void OkOnAnExistingFolderReturnsThePathBoxTextUnasked_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<QByteArray>("result");
-    QTest::newRow("as shown") << QString() << QByteArray("{root}/alpha");
-    QTest::newRow("relative") << "beta" << QByteArray("beta");
-    QTest::newRow("trailing slash kept") << "beta/" << QByteArray("beta/");
-    QTest::newRow("absolute") << "{root}/alpha/Gamma" << QByteArray("{root}/alpha/Gamma");
-  }
-  void OkOnAnExistingFolderReturnsThePathBoxTextUnasked() {
-    QFETCH(QString, typed);
-    QFETCH(QByteArray, result);
-    ScriptedModals modals{[&](QDialog& dialog) {
-      if (!typed.isNull()) Type(AsFolderDialog(dialog), typed.replace("{root}", QString::fromStdString(root_)));
-      QTest::keyClick(AsFolderDialog(dialog).DirEdit, Qt::Key_Return);
-    }};
-    std::string folder = At("alpha");
-
-    QVERIFY(SelectDirectory(folder));
-
-    QCOMPARE(folder, result.replace("{root}", QByteArray::fromStdString(root_)).toStdString());
-    QCOMPARE(modals.Captions(), QStringList{"Select Directory"});
-  }
-
-  // The dialog only asks; creating the folders is the caller's work after OK.
-  void OkOnAMissingFolderAsksAndOnlyYesEndsTheDialog_data() {
-    QTest::addColumn<QString>("typed");
-    QTest::newRow("nested absolute") << "{root}/new/one/two";
-    QTest::newRow("nested relative") << "new/one";
-    QTest::newRow("empty") << "";
-  }
-  void OkOnAMissingFolderAsksAndOnlyYesEndsTheDialog() {
-    QFETCH(QString, typed);
-    typed.replace("{root}", QString::fromStdString(root_));
-    QString question;
-    bool openAfterNo = false;
-    ScriptedModals modals{[&](QDialog& dialog) {
-                            TSelectDirDlg& folderDialog = AsFolderDialog(dialog);
-                            Type(folderDialog, typed);
-                            folderDialog.OKButton->click();
-                            openAfterNo = dialog.isVisible() && dialog.result() == QDialog::Rejected;
-                            folderDialog.OKButton->click();
-                          },
-                          [&](QDialog& dialog) {
-                            question = static_cast<QMessageBox&>(dialog).text();
-                            Press("&No")(dialog);
-                          },
-                          Press("&Yes")};
-    std::string folder = "stored";
-
-    QVERIFY(SelectDirectory(folder));
-
-    QVERIFY(modals.AllStepsTaken());
-    QCOMPARE(modals.Captions(), (QStringList{"Select Directory", "Confirm", "Confirm"}));
-    QCOMPARE(question, kCreateQuestion);
-    QVERIFY(openAfterNo);
-    QCOMPARE(folder, typed.toStdString());
-    QVERIFY(!fs::exists(At("new")));
-  }
-
-  void ANameThatIsNotUtf8IsShownDecodedAndKeepsItsBytes() {
-    TSelectDirDlg dialog(root_);
-    QVERIFY(Texts(*dialog.DirList).contains(QStringLiteral(u"caf\u00E9")));
-
-    Open(dialog, QStringLiteral(u"caf\u00E9"));
-
-    QCOMPARE(Current(), latin1Folder_);
-    QCOMPARE(dialog.DirEdit->text(), QString::fromStdString(root_) + QStringLiteral(u"/caf\u00E9"));
-    QCOMPARE(dialog.Folder(), latin1Folder_);
-
-    ScriptedModals modals{[](QDialog& dialog) { AsFolderDialog(dialog).OKButton->click(); }};
-    std::string folder = latin1Folder_;
-    QVERIFY(SelectDirectory(folder));
-    QCOMPARE(folder, latin1Folder_);
-    QCOMPARE(modals.Captions(), QStringList{"Select Directory"});
-  }
-
-  void SymbolicLinkLoopsDoNotTrapTheDialog() {
-    fs::create_directory_symlink(".", At("alpha/loop"));
-    fs::create_directory_symlink("..", At("alpha/up"));
-    fs::create_symlink("self", At("alpha/self"));
-    TSelectDirDlg dialog(At("alpha"));
-    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "beta", "delta", "Gamma", "loop", "up"}));
-    QVERIFY(Texts(*dialog.FileList).contains("self"));
-
-    Open(dialog, "loop");
-    QCOMPARE(Current(), At("alpha"));
-    Open(dialog, "loop");
-    QCOMPARE(dialog.ShownFolder(), At("alpha"));
-    Open(dialog, "up");
-    QCOMPARE(Current(), root_);
-  }
-
-  void FoldersThatCannotBeListedOrEnteredAreHarmless() {
-    fs::create_directories(At("enterOnly/hiddenInside"));
-    fs::create_directory(At("sealed"));
-    Lock("enterOnly", 0111);
-    Lock("sealed", 0);
-    WithoutFileAccessOverride asAnOrdinaryUser;
-    if (CanList(At("sealed"))) QSKIP("this user reads every folder regardless of its permissions");
-
-    TSelectDirDlg dialog(root_);
-    Open(dialog, "enterOnly");
-    QCOMPARE(Current(), At("enterOnly"));
-    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"enterOnly"}));
-    QVERIFY(Texts(*dialog.FileList).isEmpty());
-
-    Open(dialog, RootChain().last());
-    Open(dialog, "sealed");
-    QCOMPARE(Current(), root_);
-    QCOMPARE(dialog.DirEdit->text(), QString::fromStdString(root_));
-
-    TSelectDirDlg startedThere(At("sealed"));
-    QCOMPARE(startedThere.ShownFolder(), root_);
-  }
-
-  void FoldersRemovedWhileShownAreHarmless() {
-    TSelectDirDlg dialog(At("alpha"));
-    fs::remove(At("alpha/beta"));
-    Open(dialog, "beta");
-    QCOMPARE(Current(), At("alpha"));
-    QVERIFY(!Texts(*dialog.DirList).contains("beta"));
-
-    Open(dialog, "delta");
-    fs::remove(At("alpha/delta"));
-    Open(dialog, "delta");
-    QCOMPARE(dialog.ShownFolder(), At("alpha/delta"));
-    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "delta"}));
-
-    Open(dialog, "alpha");
-    QCOMPARE(Current(), At("alpha"));
-    QCOMPARE(Texts(*dialog.DirList), (RootChain() + QStringList{"alpha", "Gamma"}));
-  }
+  fs::path saved_ = fs::current_path();
+  test::TempFolder temp_;
+  std::string root_;
 };
 
-QTEST_MAIN(SelectDirDlgTest)
-#include "SelectDirDlgTest.moc"
+struct StartCase {
+  const char* name;
+  const char* start;  // written with "/"; {root} stands for the test's folder
+  const char* shown;  // relative to the test's folder; empty for the test's folder itself
+};
+
+void PrintTo(const StartCase& start, std::ostream* out) { *out << '"' << start.start << '"'; }
+
+class SelectDirDlgStart : public SelectDirDlgTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(SelectDirDlgStart, OpensOnTheFolderTheRulesName) {
+  const std::string expected = *GetParam().shown == '\0' ? root_ : At(GetParam().shown);
+  std::string shown;
+  std::string folder = Replaced(Native(GetParam().start), "{root}", root_);
+
+  const auto run = test::RunSelectDirectory(folder, {[&](ShownWindow dialog) { shown = test::PathBox(dialog); }});
+
+  EXPECT_FALSE(run.chosen);
+  EXPECT_EQ(shown, expected);
+  EXPECT_EQ(test::CurrentFolder(), expected);
+}
+
+// A folder that cannot be entered leaves the dialog on the current folder.
+INSTANTIATE_TEST_SUITE_P(
+    Rules, SelectDirDlgStart,
+    ::testing::Values(StartCase{"Empty_TheCurrentFolder", "", ""}, StartCase{"Absolute", "{root}/alpha", "alpha"},
+                      StartCase{"Relative", "alpha/beta", "alpha/beta"},
+                      StartCase{"DotsAndATrailingDelimiter", "alpha/beta/../Gamma/", "alpha/Gamma"},
+                      StartCase{"Missing_TheCurrentFolder", "{root}/missing/deeper", ""},
+                      StartCase{"AFile_TheCurrentFolder", "alpha/A.txt", ""}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SelectDirDlgTest, ListsFoldersFromTheRootThenSortedVisibleSubfoldersAndGreyedFiles) {
+  std::string folder = At("alpha");
+
+  const auto run = test::RunSelectDirectory(
+      folder, {[&](ShownWindow dialog) {
+        EXPECT_EQ(test::DirListTexts(dialog), Concat(RootChain(), {"alpha", "beta", "delta", "Gamma"}));
+        EXPECT_EQ(test::SelectedDirItem(dialog), "alpha");
+        EXPECT_EQ(test::FileListTexts(dialog), (Texts{"A.txt", "b.txt"}));
+      }});
+
+  EXPECT_TRUE(run.allStepsTaken);
+}
+
+struct CrowdedCase {
+  const char* name;
+  std::size_t entries;
+  bool more;
+};
+
+void PrintTo(const CrowdedCase& crowded, std::ostream* out) { *out << crowded.entries << " entries"; }
+
+class SelectDirDlgCrowded : public SelectDirDlgTest, public ::testing::WithParamInterface<CrowdedCase> {};
+
+// At the bound the folder is listed whole, beyond it as far as it was read, sorted, the file list starting with
+// the note.
+TEST_P(SelectDirDlgCrowded, IsListedUpToTheBound) {
+  const std::string crowded = At("crowded");
+  CreateFolder(crowded);
+  for (std::size_t i = 0; i < GetParam().entries; ++i) {
+    const std::string name = crowded + PathDelim + (i % 100 == 0 ? "Folder" : "file") + std::to_string(i);
+    if (i % 100 == 0) {
+      CreateFolder(name);
+    } else {
+      test::WriteBytes(name, "");
+    }
+  }
+  std::string folder = crowded;
+
+  const auto run = test::RunSelectDirectory(folder, {[&](ShownWindow dialog) {
+                                              const Texts dirs = test::DirListTexts(dialog);
+                                              const Texts folders(dirs.begin() + RootChain().size() + 1, dirs.end());
+                                              Texts files = test::FileListTexts(dialog);
+                                              ASSERT_FALSE(files.empty());
+                                              EXPECT_EQ(files.front() == folder_dialog::kMoreNote, GetParam().more);
+                                              if (GetParam().more) files.erase(files.begin());
+                                              EXPECT_EQ(folders.size() + files.size(), folder_dialog::kListedEntries);
+                                              EXPECT_TRUE(std::is_sorted(folders.begin(), folders.end()));
+                                              EXPECT_TRUE(std::is_sorted(files.begin(), files.end()));
+                                            }});
+
+  EXPECT_TRUE(run.allStepsTaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bound, SelectDirDlgCrowded,
+                         ::testing::Values(CrowdedCase{"AtTheBound", folder_dialog::kListedEntries, false},
+                                           CrowdedCase{"BeyondIt", folder_dialog::kListedEntries + 1, true}),
+                         [](const ::testing::TestParamInfo<CrowdedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class SelectDirDlgEnter : public SelectDirDlgTest, public ::testing::WithParamInterface<test::OpenBy> {};
+
+TEST_P(SelectDirDlgEnter, EnteringAFolderMovesTheProcessAndReplacesThePathBox) {
+  std::string folder = At("alpha");
+
+  const auto run =
+      test::RunSelectDirectory(folder, {[&](ShownWindow dialog) {
+                                 test::TypePath(dialog, "typed before moving");
+                                 ASSERT_TRUE(test::OpenFolder(dialog, "beta", GetParam()));
+
+                                 EXPECT_EQ(test::CurrentFolder(), At("alpha/beta"));
+                                 EXPECT_EQ(test::PathBox(dialog), At("alpha/beta"));
+                                 EXPECT_TRUE(test::PathBoxAllSelected(dialog));
+                                 EXPECT_EQ(test::DirListTexts(dialog), Concat(RootChain(), {"alpha", "beta"}));
+                                 EXPECT_TRUE(test::IsShown(dialog));
+
+                                 ASSERT_TRUE(test::OpenFolder(dialog, "alpha"));
+                                 EXPECT_EQ(test::CurrentFolder(), At("alpha"));
+                                 ASSERT_TRUE(test::OpenFolder(dialog, RootChain().front()));
+                                 EXPECT_EQ(test::CurrentFolder(), RootChain().front());
+                                 EXPECT_EQ(test::PathBox(dialog), RootChain().front());
+                                 EXPECT_TRUE(test::IsShown(dialog));
+                               }});
+
+  EXPECT_FALSE(run.chosen);
+  EXPECT_TRUE(run.allStepsTaken);
+  EXPECT_EQ(test::CurrentFolder(), RootChain().front());
+}
+
+INSTANTIATE_TEST_SUITE_P(ByKeyOrMouse, SelectDirDlgEnter,
+                         ::testing::Values(test::OpenBy::kEnter, test::OpenBy::kDoubleClick),
+                         [](const ::testing::TestParamInfo<test::OpenBy>& info) {
+                           return std::string(info.param == test::OpenBy::kDoubleClick ? "DoubleClick" : "Enter");
+                         });
+
+TEST_F(SelectDirDlgTest, AFolderRemovedWhileShownIsDroppedFromTheList) {
+  std::string folder = At("alpha");
+
+  const auto run = test::RunSelectDirectory(
+      folder, {[&](ShownWindow dialog) {
+        fs::remove(At("alpha/beta"));
+        ASSERT_TRUE(test::OpenFolder(dialog, "beta"));
+
+        EXPECT_EQ(test::CurrentFolder(), At("alpha"));
+        EXPECT_EQ(test::PathBox(dialog), At("alpha"));
+        EXPECT_EQ(test::DirListTexts(dialog), Concat(RootChain(), {"alpha", "delta", "Gamma"}));
+        EXPECT_TRUE(test::IsShown(dialog));
+      }});
+
+  EXPECT_FALSE(run.chosen);
+  EXPECT_TRUE(run.allStepsTaken);
+}
+
+struct CancelCase {
+  const char* name;
+  test::CancelBy by;
+};
+
+void PrintTo(const CancelCase& way, std::ostream* out) { *out << way.name; }
+
+class SelectDirDlgCancel : public SelectDirDlgTest, public ::testing::WithParamInterface<CancelCase> {};
+
+TEST_P(SelectDirDlgCancel, ReturnsFalseAndLeavesTheProcessWhereItWent) {
+  bool endedByTheUser = false;
+  std::string folder = "stored";
+
+  const auto run = test::RunSelectDirectory(folder, {[&](ShownWindow dialog) {
+                                              ASSERT_TRUE(test::OpenFolder(dialog, "alpha"));
+                                              test::TypePath(dialog, Native("typed/but/cancelled"));
+                                              test::Cancel(dialog, GetParam().by);
+                                              endedByTheUser = !test::IsShown(dialog);
+                                            }});
+
+  EXPECT_FALSE(run.chosen);
+  EXPECT_TRUE(endedByTheUser);
+  EXPECT_EQ(folder, "stored");
+  EXPECT_EQ(test::CurrentFolder(), At("alpha"));
+  EXPECT_EQ(run.captions, Texts{"Select Directory"});
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, SelectDirDlgCancel,
+                         ::testing::Values(CancelCase{"Cancel", test::CancelBy::kCancelButton},
+                                           CancelCase{"Esc", test::CancelBy::kEsc},
+                                           CancelCase{"CloseBox", test::CancelBy::kCloseBox}),
+                         [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
+
+struct TypedCase {
+  const char* name;
+  const char* typed;  // written with "/"; null: left as shown; {root} stands for the test's folder
+  const char* result;
+};
+
+void PrintTo(const TypedCase& typed, std::ostream* out) {
+  *out << (typed.typed == nullptr ? "(as shown)" : '"' + std::string(typed.typed) + '"');
+}
+
+class SelectDirDlgExisting : public SelectDirDlgTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(SelectDirDlgExisting, OkReturnsThePathBoxTextUnasked) {
+  std::string folder = At("alpha");
+
+  const auto run =
+      test::RunSelectDirectory(folder, {[&](ShownWindow dialog) {
+                                 if (GetParam().typed != nullptr) {
+                                   test::TypePath(dialog, Replaced(Native(GetParam().typed), "{root}", root_));
+                                 }
+                                 test::PressEnterInPathBox(dialog);
+                               }});
+
+  EXPECT_TRUE(run.chosen);
+  EXPECT_EQ(folder, Replaced(Native(GetParam().result), "{root}", root_));
+  EXPECT_EQ(run.captions, Texts{"Select Directory"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgExisting,
+                         ::testing::Values(TypedCase{"AsShown", nullptr, "{root}/alpha"},
+                                           TypedCase{"Relative", "beta", "beta"},
+                                           TypedCase{"TrailingDelimiterKept", "beta/", "beta/"},
+                                           TypedCase{"Absolute", "{root}/alpha/Gamma", "{root}/alpha/Gamma"}),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+class SelectDirDlgMissing : public SelectDirDlgTest, public ::testing::WithParamInterface<TypedCase> {};
+
+// The dialog only asks; creating the folders is the caller's work after OK.
+TEST_P(SelectDirDlgMissing, OkAsksAndOnlyYesEndsTheDialog) {
+  const std::string typed = Replaced(Native(GetParam().typed), "{root}", root_);
+  bool openAfterNo = false;
+  bool asked = false;
+  std::string folder = "stored";
+
+  const auto run = test::RunSelectDirectory(folder, {[&](ShownWindow dialog) {
+                                                       test::TypePath(dialog, typed);
+                                                       test::ClickOk(dialog);
+                                                       openAfterNo = test::IsShown(dialog);
+                                                       test::ClickOk(dialog);
+                                                     },
+                                                     [&](ShownWindow box) {
+                                                       asked = test::BoxAsks(box, kCreateQuestion);
+                                                       test::Answer(box, false);
+                                                     },
+                                                     [](ShownWindow box) { test::Answer(box, true); }});
+
+  EXPECT_TRUE(run.chosen);
+  EXPECT_TRUE(run.allStepsTaken);
+  EXPECT_EQ(run.captions, (Texts{"Select Directory", "Confirm", "Confirm"}));
+  EXPECT_TRUE(asked);
+  EXPECT_TRUE(openAfterNo);
+  EXPECT_EQ(folder, typed);
+  EXPECT_FALSE(FolderExists(At("new")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgMissing,
+                         ::testing::Values(TypedCase{"NestedAbsolute", "{root}/new/one/two", nullptr},
+                                           TypedCase{"NestedRelative", "new/one", nullptr},
+                                           TypedCase{"Empty", "", nullptr}),
+                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace ostrel

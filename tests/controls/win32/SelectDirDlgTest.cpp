@@ -27,18 +27,11 @@ using test::ChildWithId;
 using test::ModalAnswerer;
 using Texts = std::vector<std::string>;
 
-const std::string kCreateQuestion = "The specified directory does not exist. Create it?";
-
 std::string Replaced(std::string text, const std::string& placeholder, const std::string& value) {
   for (auto at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size())) {
     text.replace(at, placeholder.size(), value);
   }
   return text;
-}
-
-Texts Concat(Texts first, const Texts& second) {
-  first.insert(first.end(), second.begin(), second.end());
-  return first;
 }
 
 std::string PathBox(HWND dialog) { return test::TextOf(ChildWithId(dialog, kPathEdit)); }
@@ -49,12 +42,6 @@ bool PathBoxAllSelected(HWND dialog) {
   SendMessageA(ChildWithId(dialog, kPathEdit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
   return start == 0 && end == PathBox(dialog).size();
-}
-
-std::string SelectedDirItem(HWND dialog) {
-  const HWND list = ChildWithId(dialog, kDirList);
-  const LRESULT at = SendMessageA(list, LB_GETCURSEL, 0, 0);
-  return at < 0 ? std::string() : test::ListTexts(list).at(static_cast<std::size_t>(at));
 }
 
 // Opens the named folder of the directory list with Enter, as a user would.
@@ -79,33 +66,21 @@ bool SystemOffersNetworkConnections() {
   return offered;
 }
 
-// Every test starts in root_, a fresh folder tree, as the process's current folder:
-//   alpha\ {beta\, delta\, Gamma\, secret\ (hidden), A.txt, b.txt}
+// What the Windows dialog alone has: drive letters, the network button, the system's own OK and Cancel, ANSI names.
+// The behaviour every back-end shares is in tests/controls/SelectDirDlgTest.cpp. Every test starts in root_, a fresh
+// folder holding alpha\, as the process's current folder.
 class SelectDirDlgTest : public ::testing::Test {
  protected:
   void SetUp() override {
     saved_ = GetCurrentFolder();
     ASSERT_TRUE(SetCurrentFolder(temp_.path().string()));
     root_ = GetCurrentFolder();
-    for (const char* folder : {"alpha", "alpha\\beta", "alpha\\delta", "alpha\\Gamma", "alpha\\secret"}) {
-      ASSERT_TRUE(CreateFolder(At(folder)));
-    }
-    SetFileAttributesA(At("alpha\\secret").c_str(), FILE_ATTRIBUTE_HIDDEN);
-    for (const char* file : {"alpha\\A.txt", "alpha\\b.txt"}) test::WriteBytes(At(file), "x");
+    ASSERT_TRUE(CreateFolder(At("alpha")));
   }
   void TearDown() override { SetCurrentFolder(saved_); }
 
   std::string At(const std::string& relative) const { return root_ + "\\" + relative; }
   std::string Drive() const { return root_.substr(0, 2); }
-  // The folders from the drive's root down to root_, as the directory list names them.
-  Texts RootChain() const {
-    Texts chain{Drive() + "\\"};
-    for (std::string::size_type start = 3, end; start < root_.size(); start = end + 1) {
-      end = std::min(root_.find('\\', start), root_.size());
-      chain.push_back(root_.substr(start, end - start));
-    }
-    return chain;
-  }
 
   test::TempFolder temp_;
   std::string saved_;
@@ -236,16 +211,11 @@ TEST_P(SelectDirDlgStart, OpensOnTheFolderTheRulesName) {
   EXPECT_EQ(GetCurrentFolder(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, SelectDirDlgStart,
-    ::testing::Values(StartCase{"Empty_TheCurrentFolder", "", ""}, StartCase{"Absolute", "{root}\\alpha", "alpha"},
-                      StartCase{"Relative", "alpha\\beta", "alpha\\beta"},
-                      StartCase{"DotsAndATrailingBackslash", "alpha\\beta\\..\\Gamma\\", "alpha\\Gamma"},
-                      StartCase{"Missing_TheDrivesCurrentFolder", "{root}\\missing\\deeper", ""},
-                      StartCase{"AFile_TheDrivesCurrentFolder", "alpha\\A.txt", ""},
-                      StartCase{"DriveRoot_TheDrivesCurrentFolder", "{drive}\\", ""},
-                      StartCase{"NoDriveLetter_Stays", "\\\\nosuchserver\\share\\diary", ""}),
-    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+// What only a system of drives has; the rows every system has are in the shared folder dialog suite.
+INSTANTIATE_TEST_SUITE_P(Drives, SelectDirDlgStart,
+                         ::testing::Values(StartCase{"DriveRoot_TheDrivesCurrentFolder", "{drive}\\", ""},
+                                           StartCase{"NoDriveLetter_Stays", "\\\\nosuchserver\\share\\diary", ""}),
+                         [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 
 // Another drive with a folder to stand for its current folder, which the system keeps in "=X:".
 class SelectDirDlgOtherDrive : public SelectDirDlgTest {
@@ -334,178 +304,6 @@ TEST_F(SelectDirDlgTest, ADriveThatCannotBeEnteredFailsBeforeTheDialogShows) {
   EXPECT_EQ(folder, absent + "\\diary");
   EXPECT_EQ(GetCurrentFolder(), root_);
 }
-
-TEST_F(SelectDirDlgTest, ListsFoldersFromTheRootThenSortedVisibleSubfoldersAndGreyedFiles) {
-  ModalAnswerer answerer({[&](HWND dialog) {
-    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)), Concat(RootChain(), {"alpha", "beta", "delta", "Gamma"}));
-    EXPECT_EQ(SelectedDirItem(dialog), "alpha");
-    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kFileList)), (Texts{"A.txt", "b.txt"}));
-  }});
-  std::string folder = At("alpha");
-
-  SelectDirectory(folder);
-
-  EXPECT_EQ(answerer.StepsLeft(), 0);
-}
-
-class SelectDirDlgEnter : public SelectDirDlgTest, public ::testing::WithParamInterface<bool> {};
-
-TEST_P(SelectDirDlgEnter, EnteringAFolderMovesTheProcessAndReplacesThePathBox) {
-  const bool byDoubleClick = GetParam();
-  ModalAnswerer answerer({[&](HWND dialog) {
-    test::Type(ChildWithId(dialog, kPathEdit), "typed before moving");
-    if (byDoubleClick) {
-      ASSERT_TRUE(test::DoubleClickItem(ChildWithId(dialog, kDirList), "beta"));
-    } else {
-      Open(dialog, "beta");
-    }
-
-    EXPECT_EQ(GetCurrentFolder(), At("alpha\\beta"));
-    EXPECT_EQ(PathBox(dialog), At("alpha\\beta"));
-    EXPECT_TRUE(PathBoxAllSelected(dialog));
-    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)), Concat(RootChain(), {"alpha", "beta"}));
-    EXPECT_TRUE(IsWindowVisible(dialog));
-
-    Open(dialog, "alpha");
-    EXPECT_EQ(GetCurrentFolder(), At("alpha"));
-    Open(dialog, Drive() + "\\");
-    EXPECT_EQ(GetCurrentFolder(), Drive() + "\\");
-    EXPECT_EQ(PathBox(dialog), Drive() + "\\");
-    EXPECT_TRUE(IsWindowVisible(dialog));
-  }});
-  std::string folder = At("alpha");
-
-  EXPECT_FALSE(SelectDirectory(folder));
-  EXPECT_EQ(GetCurrentFolder(), Drive() + "\\");
-}
-
-INSTANTIATE_TEST_SUITE_P(ByKeyOrMouse, SelectDirDlgEnter, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                           return std::string(info.param ? "DoubleClick" : "Enter");
-                         });
-
-TEST_F(SelectDirDlgTest, AFolderRemovedWhileShownIsDroppedFromTheList) {
-  ModalAnswerer answerer({[&](HWND dialog) {
-    ASSERT_TRUE(RemoveDirectoryA(At("alpha\\beta").c_str()));
-    Open(dialog, "beta");
-
-    EXPECT_EQ(GetCurrentFolder(), At("alpha"));
-    EXPECT_EQ(PathBox(dialog), At("alpha"));
-    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)), Concat(RootChain(), {"alpha", "delta", "Gamma"}));
-    EXPECT_TRUE(IsWindowVisible(dialog));
-  }});
-  std::string folder = At("alpha");
-
-  EXPECT_FALSE(SelectDirectory(folder));
-  EXPECT_EQ(answerer.StepsLeft(), 0);
-}
-
-struct CancelCase {
-  const char* name;
-  ModalAnswerer::Step cancel;
-};
-
-void PrintTo(const CancelCase& way, std::ostream* out) { *out << way.name; }
-
-class SelectDirDlgCancel : public SelectDirDlgTest, public ::testing::WithParamInterface<CancelCase> {};
-
-TEST_P(SelectDirDlgCancel, ReturnsFalseAndLeavesTheProcessWhereItWent) {
-  bool endedByTheUser = false;
-  ModalAnswerer answerer({[&](HWND dialog) {
-    Open(dialog, "alpha");
-    test::Type(ChildWithId(dialog, kPathEdit), "typed\\but\\cancelled");
-    GetParam().cancel(dialog);
-    endedByTheUser = !IsWindowVisible(dialog);
-  }});
-  std::string folder = "stored";
-
-  EXPECT_FALSE(SelectDirectory(folder));
-
-  EXPECT_TRUE(endedByTheUser);
-  EXPECT_EQ(folder, "stored");
-  EXPECT_EQ(GetCurrentFolder(), At("alpha"));
-  EXPECT_EQ(answerer.Captions(), Texts{"Select Directory"});
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryWayOut, SelectDirDlgCancel,
-                         ::testing::Values(CancelCase{"Cancel",
-                                                      [](HWND dialog) { test::Click(ChildWithId(dialog, IDCANCEL)); }},
-                                           CancelCase{"Esc", [](HWND dialog) { test::PressKey(dialog, VK_ESCAPE); }},
-                                           CancelCase{"CloseBox",
-                                                      [](HWND dialog) {
-                                                        SendMessageA(dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
-                                                        test::ProcessPostedMessages(dialog);
-                                                      }}),
-                         [](const ::testing::TestParamInfo<CancelCase>& info) { return std::string(info.param.name); });
-
-struct TypedCase {
-  const char* name;
-  const char* typed;  // null: left as shown; {root} stands for the test's folder
-  const char* result;
-};
-
-void PrintTo(const TypedCase& typed, std::ostream* out) {
-  *out << (typed.typed == nullptr ? "(as shown)" : '"' + std::string(typed.typed) + '"');
-}
-
-class SelectDirDlgExisting : public SelectDirDlgTest, public ::testing::WithParamInterface<TypedCase> {};
-
-TEST_P(SelectDirDlgExisting, OkReturnsThePathBoxTextUnasked) {
-  ModalAnswerer answerer({[&](HWND dialog) {
-    if (GetParam().typed != nullptr)
-      test::Type(ChildWithId(dialog, kPathEdit), Replaced(GetParam().typed, "{root}", root_));
-    test::PressKey(dialog, VK_RETURN);
-  }});
-  std::string folder = At("alpha");
-
-  EXPECT_TRUE(SelectDirectory(folder));
-
-  EXPECT_EQ(folder, Replaced(GetParam().result, "{root}", root_));
-  EXPECT_EQ(answerer.Captions(), Texts{"Select Directory"});
-}
-
-INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgExisting,
-                         ::testing::Values(TypedCase{"AsShown", nullptr, "{root}\\alpha"},
-                                           TypedCase{"Relative", "beta", "beta"},
-                                           TypedCase{"TrailingBackslashKept", "beta\\", "beta\\"},
-                                           TypedCase{"Absolute", "{root}\\alpha\\Gamma", "{root}\\alpha\\Gamma"}),
-                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
-
-class SelectDirDlgMissing : public SelectDirDlgTest, public ::testing::WithParamInterface<TypedCase> {};
-
-// The dialog only asks; creating the folders is the caller's work after OK.
-TEST_P(SelectDirDlgMissing, OkAsksAndOnlyYesEndsTheDialog) {
-  const std::string typed = Replaced(GetParam().typed, "{root}", root_);
-  bool openAfterNo = false;
-  bool asked = false;
-  ModalAnswerer answerer({[&](HWND dialog) {
-                            test::Type(ChildWithId(dialog, kPathEdit), typed);
-                            test::Click(ChildWithId(dialog, IDOK));
-                            openAfterNo = IsWindowVisible(dialog);
-                            test::Click(ChildWithId(dialog, IDOK));
-                          },
-                          [&](HWND box) {
-                            asked = test::ChildWithText(box, kCreateQuestion) != nullptr;
-                            test::Click(ChildWithId(box, IDNO));
-                          },
-                          [](HWND box) { test::PressKey(box, VK_RETURN); }});
-  std::string folder = "stored";
-
-  EXPECT_TRUE(SelectDirectory(folder));
-
-  EXPECT_EQ(answerer.StepsLeft(), 0);
-  EXPECT_EQ(answerer.Captions(), (Texts{"Select Directory", "Confirm", "Confirm"}));
-  EXPECT_TRUE(asked);
-  EXPECT_TRUE(openAfterNo);
-  EXPECT_EQ(folder, typed);
-  EXPECT_FALSE(FolderExists(At("new")));
-}
-
-INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgMissing,
-                         ::testing::Values(TypedCase{"NestedAbsolute", "{root}\\new\\one\\two", nullptr},
-                                           TypedCase{"NestedRelative", "new\\one", nullptr},
-                                           TypedCase{"Empty", "", nullptr}),
-                         [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SelectDirDlgTest, ANameOutsideAsciiKeepsItsAnsiBytes) {
   char name[16] = {};
