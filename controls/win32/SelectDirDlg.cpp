@@ -101,6 +101,16 @@ std::string RootOf(const std::string& folder) {
   return end == std::string::npos ? folder + '\\' : folder.substr(0, end + 1);
 }
 
+// A window manager hands the focus back from a closed box to the dialog; Wine drops that hand-back for a window
+// already destroyed, and then no window gets the focus. Waiting a moment for the window system's events, with nothing
+// dispatched, lets it land, so that the dialog's own end passes the focus on to its owner.
+void LetTheWindowSystemCatchUp() {
+  constexpr DWORD kMilliseconds = 150;
+  const DWORD start = GetTickCount();
+  for (DWORD waited = 0; waited < kMilliseconds; waited = GetTickCount() - start)
+    MsgWaitForMultipleObjectsEx(0, nullptr, kMilliseconds - waited, QS_ALLINPUT, 0);
+}
+
 class FolderDialog {
  public:
   FolderDialog() = default;
@@ -331,8 +341,14 @@ void FolderDialog::ChooseDrive() {
 
 void FolderDialog::OKClick() {
   const std::string text = WindowText(Item(kPathEdit));
-  if (!folder_dialog::OkEndsDialog(text, ConfirmationBox)) return;
+  bool asked = false;
+  const auto confirm = [&asked](const std::string& question) {
+    asked = true;
+    return ConfirmationBox(question);
+  };
+  if (!folder_dialog::OkEndsDialog(text, confirm)) return;
   chosen_ = text;
+  if (asked) LetTheWindowSystemCatchUp();
   EndDialog(window_, IDOK);
 }
 
