@@ -1,6 +1,5 @@
 // The window driven as a user drives it on Qt: mouse and keys through Qt Test, on the offscreen platform.
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -124,21 +123,6 @@ class QtWindowDriver : public WindowDriver {
   TForm1& form_;
   qt::TForm& window_;
 };
-
-// The QApplication for the whole test program, made before the first test and gone before the program's end.
-class QtToolkit : public ::testing::Environment {
- public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[8] = "ostrel";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kToolkit = ::testing::AddGlobalTestEnvironment(new QtToolkit);
 
 }  // namespace
 

@@ -1,4 +1,3 @@
-#include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -7,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
 #include "controls/qt/SelectDirDlg.h"
 #include "tests/controls/driver/FolderDialogDriver.h"
@@ -25,21 +23,6 @@ std::vector<std::string> Texts(const QListWidget& list) {
   for (int i = 0; i < list.count(); ++i) texts.push_back(list.item(i)->text().toStdString());
   return texts;
 }
-
-// The QApplication for the whole test program, made before the first test and gone before the program's end.
-class QtToolkit : public ::testing::Environment {
- public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[8] = "ostrel";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kToolkit = ::testing::AddGlobalTestEnvironment(new QtToolkit);
 
 }  // namespace
 

@@ -1,11 +1,8 @@
 // The list and the pane read and worked through their Qt widgets.
 
-#include <QApplication>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 #include "controls/ListRows.h"
 #include "controls/qt/Bridge.h"
@@ -19,21 +16,6 @@ namespace {
 
 qt::TListView& Widget(const TListView& list) { return qt::WidgetOf<qt::TListView>(list); }
 qt::TMemo& Widget(const TMemo& memo) { return qt::WidgetOf<qt::TMemo>(memo); }
-
-// The QApplication for the whole test program, made before the first test and gone before the program's end.
-class QtToolkit : public ::testing::Environment {
- public:
-  void SetUp() override { application_ = std::make_unique<QApplication>(argc_, argv_); }
-  void TearDown() override { application_.reset(); }
-
- private:
-  int argc_ = 1;
-  char name_[8] = "ostrel";
-  char* argv_[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> application_;
-};
-
-[[maybe_unused]] ::testing::Environment* const kToolkit = ::testing::AddGlobalTestEnvironment(new QtToolkit);
 
 }  // namespace
 
