@@ -19,9 +19,6 @@ void NameByWindowText(const TControl& control, std::string_view name) {
 
 void TCalendar::SetAccessibleName(std::string_view name) { NameByWindowText(*this, name); }
 
-// The Win32 calendar offers a screen reader no days yet, so there is no day for the pane to describe.
-void TCalendar::DescribeSelectedDayBy(const TMemo&) {}
-
 void TListView::SetAccessibleName(std::string_view name) { NameByWindowText(*this, name); }
 
 // An edit's window text is its content, so a screen reader names it by the static text just before it in the

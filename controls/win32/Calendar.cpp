@@ -7,6 +7,7 @@
 #include "controls/CalendarLayout.h"
 #include "controls/CalendarSelection.h"
 #include "controls/DayNames.h"
+#include "controls/Memo.h"
 #include "controls/win32/CalendarAccessible.h"
 #include "controls/win32/Native.h"
 
@@ -90,6 +91,7 @@ class CalendarWindow : public TControl::Native, private win32::CalendarAccess {
   }
 
   const CalendarSelection& Selection() const override { return selection_; }
+  void DescribeBy(HWND pane) { describer_ = pane; }
   const std::u16string& DayName(int column) const { return dayNames_.at(column); }
   POINT CentreOfDay(int day) const {
     const CellBox cell = Layout().CellOfDay(selection_.Grid(), day);
@@ -101,6 +103,7 @@ class CalendarWindow : public TControl::Native, private win32::CalendarAccess {
  private:
   CalendarLayout Layout() const override;
   void SelectDay(int day) override { Changed(selection_.Select(day)); }
+  std::wstring SelectedDayDescription() const override;
   void FitTexts();
   void Paint(HDC dc) const;
   void Changed(bool changed);
@@ -111,8 +114,16 @@ class CalendarWindow : public TControl::Native, private win32::CalendarAccess {
   WeekdayNames dayNames_;
   HFONT font_ = nullptr;
   HFONT numberFont_ = nullptr;
+  HWND describer_ = nullptr;  // the pane whose text is the selected day's description
   win32::CalendarAccessibility accessibility_;
 };
+
+std::wstring CalendarWindow::SelectedDayDescription() const {
+  if (!describer_) return {};
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(describer_)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(describer_, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
 
 namespace {
 
@@ -212,8 +223,9 @@ void CalendarWindow::Paint(HDC dc) const {
 void CalendarWindow::Changed(bool changed) {
   if (!changed) return;
   InvalidateRect(Window(), nullptr, FALSE);
-  accessibility_.SelectionChanged();
+  // Told after the change is handled, so that a screen reader finds the new day's appointments in the pane.
   Guard(owner_.OnChange);
+  accessibility_.SelectionChanged();
 }
 
 LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -263,6 +275,8 @@ TCalendar::TCalendar(TForm& owner, int year, int month, int day)
 int TCalendar::Day() const { return WindowOf(*this).Selection().Day(); }
 int TCalendar::Month() const { return WindowOf(*this).Selection().Month(); }
 int TCalendar::Year() const { return WindowOf(*this).Selection().Year(); }
+
+void TCalendar::DescribeSelectedDayBy(const TMemo& pane) { WindowOf(*this).DescribeBy(pane.GetNative().Window()); }
 
 POINT win32::CentreOfDay(const TCalendar& calendar, int day) { return WindowOf(calendar).CentreOfDay(day); }
 std::u16string win32::DayName(const TCalendar& calendar, int column) { return WindowOf(calendar).DayName(column); }

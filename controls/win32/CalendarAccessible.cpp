@@ -105,7 +105,14 @@ class CalendarAccessible final : public IAccessible {
     return OwnOrNothing(child, value, &IAccessible::get_accValue);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
-    return OwnOrNothing(child, description, &IAccessible::get_accDescription);
+    *description = nullptr;
+    int day = 0;
+    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
+    if (day == 0) return standard_->get_accDescription(child, description);
+    const std::wstring text = day == access_->Selection().Day() ? access_->SelectedDayDescription() : L"";
+    if (text.empty()) return S_FALSE;
+    *description = SysAllocString(text.c_str());
+    return *description ? S_OK : E_OUTOFMEMORY;
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
     return OwnOrNothing(child, help, &IAccessible::get_accHelp);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <string>
+
 #include "controls/CalendarLayout.h"
 #include "controls/CalendarSelection.h"
 
@@ -15,6 +17,8 @@ class CalendarAccess {
   virtual CalendarLayout Layout() const = 0;
   // Takes a day as a click on it does.
   virtual void SelectDay(int day) = 0;
+  // What a screen reader says with the selected day (its appointments), or nothing.
+  virtual std::wstring SelectedDayDescription() const = 0;
 
  protected:
   ~CalendarAccess() = default;

@@ -55,6 +55,14 @@ std::wstring Name(IAccessible* object, long child) {
   return text;
 }
 
+std::wstring Description(IAccessible* object, long child) {
+  BSTR description = nullptr;
+  if (object->get_accDescription(Child(child), &description) != S_OK || !description) return L"<none>";
+  std::wstring text(description);
+  SysFreeString(description);
+  return text;
+}
+
 long Number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), IAccessible* object, long child) {
   VARIANT value;
   VariantInit(&value);
@@ -276,6 +284,21 @@ TEST_F(WindowAccessibilityTest, EachDaysPlaceHitsThatDayAndMovesFollowTheGrid) {
     calendar->accNavigate(move.direction, Child(move.from), &end);
     EXPECT_EQ(ChildIn(end), move.to) << move.from << " " << move.direction;
   }
+}
+
+// A screen reader says the selected day's appointments with it, without the user leaving the calendar.
+TEST_F(WindowAccessibilityTest, TheSelectedDayIsDescribedByThePanesText) {
+  calendar_.DescribeSelectedDayBy(memo_);
+  memo_.SetText("Dentist 10:00\r\nCall Ann");
+  Accessible calendar;
+  Open(CalendarWindow(), calendar);
+  EXPECT_EQ(Description(calendar.object, 15), L"Dentist 10:00\r\nCall Ann");
+  EXPECT_EQ(Description(calendar.object, 16), L"<none>");
+  FocusCalendar();
+  PressRight();
+  memo_.SetText("No appointment !!!!");
+  EXPECT_EQ(Description(calendar.object, 16), L"No appointment !!!!");
+  EXPECT_EQ(Description(calendar.object, 15), L"<none>");
 }
 
 TEST_F(WindowAccessibilityTest, APaneAndListAreNamedForAScreenReader) {
