@@ -47,20 +47,18 @@ void Open(HWND window, Accessible& accessible) {
             S_OK);
 }
 
-std::wstring Name(IAccessible* object, long child) {
-  BSTR name = nullptr;
-  if (object->get_accName(Child(child), &name) != S_OK || !name) return L"<none>";
-  std::wstring text(name);
-  SysFreeString(name);
+// A text the object gives of a child, or "<none>".
+std::wstring Text(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, BSTR*), IAccessible* object, long child) {
+  BSTR got = nullptr;
+  if ((object->*get)(Child(child), &got) != S_OK || !got) return L"<none>";
+  std::wstring text(got);
+  SysFreeString(got);
   return text;
 }
 
+std::wstring Name(IAccessible* object, long child) { return Text(&IAccessible::get_accName, object, child); }
 std::wstring Description(IAccessible* object, long child) {
-  BSTR description = nullptr;
-  if (object->get_accDescription(Child(child), &description) != S_OK || !description) return L"<none>";
-  std::wstring text(description);
-  SysFreeString(description);
-  return text;
+  return Text(&IAccessible::get_accDescription, object, child);
 }
 
 long Number(HRESULT (STDMETHODCALLTYPE IAccessible::*get)(VARIANT, VARIANT*), IAccessible* object, long child) {
