@@ -62,4 +62,11 @@ int DayNumberPixelSize(int fontPixels, int cellWidth, int daysInMonth, const Tex
   return std::max(1, fontPixels * room / widest);
 }
 
+CalendarTexts FitCalendarTexts(const DayNameForms& forms, const CalendarLayout& layout, const MonthGrid& grid,
+                               int fontPixels, const TextWidth& width) {
+  const int cellWidth = layout.Cell(0, 0).width;
+  return {ChooseDayNames(forms, cellWidth, width),
+          DayNumberPixelSize(fontPixels, cellWidth, grid.DaysInMonth(), width)};
+}
+
 }  // namespace ostrel

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "controls/CalendarLayout.h"
 #include "controls/MonthGrid.h"
 
 namespace ostrel {
@@ -29,5 +30,14 @@ WeekdayNames ChooseDayNames(const DayNameForms& forms, int cellWidth, const Text
 // The pixel size to draw day numbers in: the font's, or smaller where the month's widest number would leave no
 // visible gap to its neighbours in cells cellWidth pixels wide. width measures in the font's size.
 int DayNumberPixelSize(int fontPixels, int cellWidth, int daysInMonth, const TextWidth& width);
+
+// What a calendar laid out so shows in a font of fontPixels: the header's names and the day numbers' size, both
+// fitted to the width of its cells.
+struct CalendarTexts {
+  WeekdayNames dayNames;
+  int numberPixels;
+};
+CalendarTexts FitCalendarTexts(const DayNameForms& forms, const CalendarLayout& layout, const MonthGrid& grid,
+                               int fontPixels, const TextWidth& width);
 
 }  // namespace ostrel

@@ -39,7 +39,6 @@ class ListRows {
   void Append(ListRow row) { rows_.push_back(std::move(row)); }
   int Count() const { return static_cast<int>(rows_.size()); }
   const ListRow& At(int row) const { return rows_.at(static_cast<std::size_t>(row)); }
-  const std::vector<ListRow>& All() const { return rows_; }
   // What the row's cell in the column shows: CellText, or less where the system's list draws from a smaller
   // buffer of its own and elides only what it holds whole.
   std::u16string Shown(int row, int column, std::size_t longest = kShownCellLength) const;

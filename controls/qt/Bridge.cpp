@@ -102,7 +102,7 @@ int TCalendar::Month() const { return qt::WidgetOf<qt::TCalendar>(*this).Month()
 int TCalendar::Year() const { return qt::WidgetOf<qt::TCalendar>(*this).Year(); }
 void TCalendar::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TCalendar>(*this).SetAccessibleName(name); }
 void TCalendar::DescribeSelectedDayBy(const TMemo& pane) {
-  qt::DescribeSelectedDayBy(qt::WidgetOf<qt::TCalendar>(*this), qt::WidgetOf<qt::TMemo>(pane));
+  qt::WidgetOf<qt::TCalendar>(*this).DescribeBy(qt::WidgetOf<qt::TMemo>(pane));
 }
 
 const std::size_t TMemo::kCapacity = qt::TMemo::kCapacity;

@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <optional>
+#include <utility>
 
 #include "controls/Application.h"
 #include "controls/qt/CalendarAccessible.h"
@@ -138,11 +139,11 @@ void TCalendar::changeEvent(QEvent* event) {
 }
 
 void TCalendar::FitTexts() {
-  const int cellWidth = Layout().Cell(0, 0).width;
-  dayNames_ = ChooseDayNames(dayNameForms_, cellWidth, WidthIn(font()));
+  CalendarTexts texts =
+      FitCalendarTexts(dayNameForms_, Layout(), Grid(), QFontInfo(font()).pixelSize(), WidthIn(font()));
+  dayNames_ = std::move(texts.dayNames);
   numberFont_ = font();
-  numberFont_.setPixelSize(
-      DayNumberPixelSize(QFontInfo(font()).pixelSize(), cellWidth, Grid().DaysInMonth(), WidthIn(font())));
+  numberFont_.setPixelSize(texts.numberPixels);
   update();
 }
 

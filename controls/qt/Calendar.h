@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QDate>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +38,9 @@ class TCalendar : public QWidget {
 
   // The name a screen reader gives the control.
   void SetAccessibleName(std::string_view name);
+  // The pane whose text describes the selected day to a screen reader: the day's appointments.
+  void DescribeBy(const QPlainTextEdit& pane) { describer_ = &pane; }
+  QString SelectedDayDescription() const { return describer_ ? describer_->toPlainText() : QString(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -58,6 +63,7 @@ class TCalendar : public QWidget {
   DayNameForms dayNameForms_;
   WeekdayNames dayNames_;
   QFont numberFont_;
+  QPointer<const QPlainTextEdit> describer_;
 };
 
 }  // namespace ostrel::qt

@@ -4,7 +4,6 @@
 #include <QAccessibleWidget>
 #include <QDate>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPointer>
 
 #include <map>
@@ -127,9 +126,6 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
   bool unselectColumn(int) override { return false; }
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
-  void DescribeSelectedDayBy(const QPlainTextEdit& pane) { pane_ = &pane; }
-  QString SelectedDayDescription() const { return pane_ ? pane_->toPlainText() : QString(); }
-
  private:
   TCalendar& Calendar() const { return *static_cast<TCalendar*>(widget()); }
 
@@ -143,14 +139,12 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
   }
 
   mutable std::map<int, QAccessible::Id> cells_;
-  QPointer<const QPlainTextEdit> pane_;
 };
 
 QString DayCell::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name: return QLocale::system().toString(DateOf(*calendar_, day_), QLocale::LongFormat);
-    case QAccessible::Description:
-      return isSelected() ? static_cast<const CalendarTable*>(table())->SelectedDayDescription() : QString();
+    case QAccessible::Description: return isSelected() ? calendar_->SelectedDayDescription() : QString();
     default: return {};
   }
 }
@@ -189,11 +183,5 @@ void InstallCalendarAccessibility() {
 void AnnounceSelectedDay(TCalendar& calendar) { AnnounceLater(calendar, true); }
 
 void AnnounceFocusedDay(TCalendar& calendar) { AnnounceLater(calendar, false); }
-
-void DescribeSelectedDayBy(TCalendar& calendar, const QPlainTextEdit& pane) {
-  if (auto* table = dynamic_cast<CalendarTable*>(QAccessible::queryAccessibleInterface(&calendar))) {
-    table->DescribeSelectedDayBy(pane);
-  }
-}
 
 }  // namespace ostrel::qt

@@ -1,7 +1,5 @@
 #pragma once
 
-class QPlainTextEdit;
-
 namespace ostrel::qt {
 
 class TCalendar;
@@ -17,8 +15,5 @@ void AnnounceSelectedDay(TCalendar& calendar);
 
 // Tells assistive technology that the selected day has the focus, as the calendar gets the keyboard focus.
 void AnnounceFocusedDay(TCalendar& calendar);
-
-// The pane whose text describes the selected day to a screen reader: the day's appointments.
-void DescribeSelectedDayBy(TCalendar& calendar, const QPlainTextEdit& pane);
 
 }  // namespace ostrel::qt

@@ -5,7 +5,7 @@ namespace ostrel {
 void ListRowsModel::Refresh() {
   beginResetModel();
   shown_.clear();
-  shown_.reserve(rows_.All().size());
+  shown_.reserve(static_cast<std::size_t>(rows_.Count()));
   for (int row = 0; row < rows_.Count(); ++row) {
     shown_.push_back({QString::fromStdU16String(rows_.Shown(row, 0)), QString::fromStdU16String(rows_.Shown(row, 1))});
   }

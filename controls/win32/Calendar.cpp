@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "controls/CalendarLayout.h"
 #include "controls/CalendarSelection.h"
@@ -119,10 +120,7 @@ class CalendarWindow : public TControl::Native, private win32::CalendarAccess {
 };
 
 std::wstring CalendarWindow::SelectedDayDescription() const {
-  if (!describer_) return {};
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(describer_)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(describer_, text.data(), static_cast<int>(text.size()))));
-  return text;
+  return describer_ ? win32::WideWindowText(describer_) : std::wstring();
 }
 
 namespace {
@@ -171,14 +169,13 @@ void CalendarWindow::FitTexts() {
   HGDIOBJ old = SelectObject(dc, font_);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
-  const int cellWidth = Layout().Cell(0, 0).width;
-  dayNames_ = ChooseDayNames(dayNameForms_, cellWidth, WidthOn(dc));
-  const int numberPixels = DayNumberPixelSize(metrics.tmHeight - metrics.tmInternalLeading, cellWidth,
-                                              selection_.Grid().DaysInMonth(), WidthOn(dc));
+  CalendarTexts texts = FitCalendarTexts(dayNameForms_, Layout(), selection_.Grid(),
+                                         metrics.tmHeight - metrics.tmInternalLeading, WidthOn(dc));
+  dayNames_ = std::move(texts.dayNames);
   SelectObject(dc, old);
   ReleaseDC(Window(), dc);
   if (numberFont_) DeleteObject(numberFont_);
-  numberFont_ = ResizedFont(font_, numberPixels);
+  numberFont_ = ResizedFont(font_, texts.numberPixels);
   InvalidateRect(Window(), nullptr, FALSE);
 }
 

@@ -62,12 +62,6 @@ constexpr PaneCapacity kPaneCapacity{.crLfBytes = std::size_t{64} * 1024,
                                      .wrapWork = std::uint64_t{6144} * 6144,
                                      .markedWordBytes = kLongestMarkedWord};
 
-std::wstring EditText(HWND edit) {
-  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(edit, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 }  // namespace
 
 const std::size_t TMemo::kCapacity = kPaneCapacity.crLfBytes;
@@ -76,12 +70,12 @@ TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<Native>(CreateMemo
 
 void TMemo::SetText(std::string_view bytes) {
   HWND edit = GetNative().Window();
-  const std::wstring shown = EditText(edit);
+  const std::wstring shown = win32::WideWindowText(edit);
   const auto text =
       PaneTextToShow(bytes, kPaneCapacity, {reinterpret_cast<const char16_t*>(shown.data()), shown.size()});
   if (text) SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(text->c_str()));
 }
 
-std::string TMemo::Text() const { return win32::Utf8(EditText(GetNative().Window())); }
+std::string TMemo::Text() const { return win32::Utf8(win32::WideWindowText(GetNative().Window())); }
 
 }  // namespace ostrel

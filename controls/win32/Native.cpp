@@ -39,6 +39,12 @@ std::string Utf8(std::wstring_view text) {
   return bytes;
 }
 
+std::wstring WideWindowText(HWND window) {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+
 LRESULT Guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                 LRESULT (*procedure)(HWND, UINT, WPARAM, LPARAM)) {
   LRESULT result = 0;

@@ -81,6 +81,8 @@ inline int Unscaled(int pixels, UINT dpi) { return MulDiv(pixels, 96, static_cas
 std::wstring Widen(std::string_view bytes);
 // UTF-16 text as UTF-8 bytes.
 std::string Utf8(std::wstring_view text);
+// A window's text as the system holds it.
+std::wstring WideWindowText(HWND window);
 
 // A window procedure's work under the guard: an error that escapes it is shown, never thrown through the system.
 LRESULT Guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
