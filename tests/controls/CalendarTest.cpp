@@ -16,15 +16,10 @@
 #include "controls/CalendarLayout.h"
 #include "controls/Form.h"
 #include "tests/controls/driver/ControlDriver.h"
+#include "tests/support/ErrorRecorder.h"
 
 namespace ostrel::test {
 namespace {
-
-class ErrorRecorder : public ErrorDisplay {
- public:
-  void ShowError(const std::string&, const std::string& text) override { texts.push_back(text); }
-  std::vector<std::string> texts;
-};
 
 struct Date {
   int year;

@@ -11,15 +11,10 @@
 #include "controls/Application.h"
 #include "controls/Form.h"
 #include "tests/controls/driver/ControlDriver.h"
+#include "tests/support/ErrorRecorder.h"
 
 namespace ostrel::test {
 namespace {
-
-class ErrorRecorder : public ErrorDisplay {
- public:
-  void ShowError(const std::string&, const std::string& text) override { texts.push_back(text); }
-  std::vector<std::string> texts;
-};
 
 class FormTest : public ::testing::Test {
  protected:

@@ -18,6 +18,7 @@
 #include "controls/Application.h"
 #include "controls/Memo.h"
 #include "controls/MonthGrid.h"
+#include "tests/support/ErrorRecorder.h"
 #include "tests/support/PlatformHooks.h"
 #include "tests/support/SettingsValues.h"
 #include "tests/support/TestFiles.h"
@@ -40,17 +41,6 @@ std::string SystemPath(std::string path) {
 #endif
   return path;
 }
-
-// Stands in for the modal error box: records what would have been shown.
-class ErrorRecorder : public ErrorDisplay {
- public:
-  void ShowError(const std::string& caption, const std::string& text) override {
-    captions.push_back(caption);
-    texts.push_back(text);
-  }
-  std::vector<std::string> captions;
-  std::vector<std::string> texts;
-};
 
 // One run of Ostrel on a world of its own: no settings yet, an empty data folder, the error display replaced by a
 // recorder, and the main window, created but not yet shown.
