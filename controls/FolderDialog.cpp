@@ -1,7 +1,9 @@
 #include "controls/FolderDialog.h"
 
 #include <algorithm>
+#include <iterator>
 
+#include "platform/CurrentFolder.h"
 #include "platform/FileSystem.h"
 
 namespace ostrel::folder_dialog {
@@ -9,6 +11,19 @@ namespace {
 
 std::string Joined(const std::string& parent, const std::string& name) {
   return parent + (parent.back() == PathDelim ? "" : std::string(1, PathDelim)) + name;
+}
+
+constexpr bool PlacesFollowTheParts() {
+  for (std::size_t i = 0; i < std::size(kPlaces); ++i) {
+    if (static_cast<std::size_t>(kPlaces[i].part) != i) return false;
+  }
+  return std::size(kPlaces) == static_cast<std::size_t>(Part::kCancel) + 1;
+}
+static_assert(PlacesFollowTheParts(), "PlaceOf looks a part up by its number");
+
+bool LiesOn(const std::string& folder, const std::string& root) {
+  if (root.empty() || folder.size() < root.size() || !SameNames(folder.substr(0, root.size()), root)) return false;
+  return folder.size() == root.size() || root.back() == PathDelim || folder[root.size()] == PathDelim;
 }
 
 }  // namespace
@@ -38,6 +53,15 @@ DirList DirListOf(const std::string& root, const std::string& folder, const std:
   const std::string shown = list.items.back().path;
   for (const std::string& name : subfolders) list.items.push_back({name, Joined(shown, name), list.shownAt + 1});
   return list;
+}
+
+int DriveOf(const std::string& folder, const std::vector<std::string>& drives) {
+  int best = -1;
+  for (int i = 0; i < static_cast<int>(drives.size()); ++i) {
+    const std::string& root = drives[static_cast<std::size_t>(i)];
+    if (LiesOn(folder, root) && (best < 0 || root.size() > drives[static_cast<std::size_t>(best)].size())) best = i;
+  }
+  return best;
 }
 
 bool OkEndsDialog(const std::string& path, const std::function<bool(const std::string& question)>& confirm) {

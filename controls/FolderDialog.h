@@ -7,8 +7,8 @@
 
 #include "platform/FolderListing.h"
 
-// The folder dialog's rule, whatever draws it: its texts and size, what its directory list holds, and when OK
-// ends it.
+// The folder dialog's rule, whatever draws it: its texts, size and layout, what its directory list holds, which
+// drive a folder is on, and when OK ends it.
 namespace ostrel::folder_dialog {
 
 inline constexpr char kCaption[] = "Select Directory";
@@ -20,6 +20,36 @@ inline constexpr char kFileListLabel[] = "&Files: (*.*)";
 inline constexpr char kDriveLabel[] = "D&rives:";
 inline constexpr char kNetworkButton[] = "Ne&twork...";
 inline constexpr char kCreateQuestion[] = "The specified directory does not exist. Create it?";
+// The dialog's parts, in tab order; the network button only where the system offers connections.
+enum class Part {
+  kPathLabel,
+  kPathEdit,
+  kDirListLabel,
+  kDirList,
+  kFileListLabel,
+  kFileList,
+  kDriveLabel,
+  kDriveBox,
+  kNetworkButton,
+  kOk,
+  kCancel
+};
+struct Place {
+  Part part;
+  int x, y, width, height;
+};
+// Where each part stands at 96 pixels per inch, in tab order. The drive box's height is the closed box's; its list
+// drops below it.
+inline constexpr Place kPlaces[] = {
+    {Part::kPathLabel, 8, 6, 408, 16},        {Part::kPathEdit, 8, 22, 408, 22},
+    {Part::kDirListLabel, 8, 52, 200, 16},    {Part::kDirList, 8, 68, 200, 128},
+    {Part::kFileListLabel, 216, 52, 200, 16}, {Part::kFileList, 216, 68, 200, 128},
+    {Part::kDriveLabel, 8, 202, 200, 16},     {Part::kDriveBox, 8, 218, 200, 22},
+    {Part::kNetworkButton, 212, 217, 64, 25}, {Part::kOk, 282, 217, 64, 25},
+    {Part::kCancel, 352, 217, 64, 25},
+};
+constexpr const Place& PlaceOf(Part part) { return kPlaces[static_cast<std::size_t>(part)]; }
+
 // How much further right each folder of the chain stands than the one above it.
 inline constexpr int kIndentPerDepth = 8;
 
@@ -50,6 +80,10 @@ struct DirList {
   int shownAt;
 };
 DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders);
+
+// The drive box's entry for folder: the longest drive root it lies on ("X:" on Windows, none for a network share;
+// the mount points on Linux); -1 for none.
+int DriveOf(const std::string& folder, const std::vector<std::string>& drives);
 
 // OK ends the dialog when the path box names a folder that exists, or when the user agrees to its creation.
 bool OkEndsDialog(const std::string& path, const std::function<bool(const std::string& question)>& confirm);

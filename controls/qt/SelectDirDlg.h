@@ -4,25 +4,23 @@
 
 #include <string>
 
+#include "controls/FolderDialogController.h"
 #include "controls/SelectDirDlg.h"
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
-class QListWidgetItem;
 class QPushButton;
 
 namespace ostrel {
 
-// The folder selection dialog. The folder it shows is always the process's current folder: every change of
-// folder moves the process there, and nothing moves it back.
-class TSelectDirDlg : public QDialog {
+// The folder selection dialog in Qt widgets, placed by the neutral table; its behaviour is the neutral controller's.
+class TSelectDirDlg : public QDialog, private folder_dialog::View {
   Q_OBJECT
 
  public:
-  // Opens on startFolder (bytes) expanded to a full path against the current folder. Empty, or a folder that
-  // cannot be entered, leaves the dialog on the current folder.
+  // Opens on startFolder (bytes) as the controller enters it.
   explicit TSelectDirDlg(const std::string& startFolder, QWidget* parent = nullptr);
 
   // The path box's text as bytes. While it still shows the folder as the dialog put it there, these are that
@@ -30,7 +28,7 @@ class TSelectDirDlg : public QDialog {
   std::string Folder() const;
 
   // The full path of the folder shown, as bytes.
-  const std::string& ShownFolder() const { return shownFolder_; }
+  const std::string& ShownFolder() const { return controller_.ShownFolder(); }
 
   QLabel* DirLabel;
   QLineEdit* DirEdit;
@@ -49,17 +47,17 @@ class TSelectDirDlg : public QDialog {
 
  private:
   void CreateControls();
-  void FillDrives();
-  bool EnterFolder(const std::string& folder);
-  void ShowCurrentFolder();
-  void ShowFolder(const std::string& folder);
-  void FillDirList(const std::vector<std::string>& subfolders);
-  void FillFileList(const std::vector<std::string>& rows);
-  void SelectDriveOfFolder();
-  void DirListOpen(QListWidgetItem* item);
-  void DriveComboChoose(int index);
-  void OKClick();
+  void PlaceControls();
+  void ShowPath(const std::string& folder) override;
+  void FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) override;
+  void FillFileList(const std::vector<std::string>& rows) override;
+  void FillDrives(const std::vector<std::string>& drives) override;
+  void SelectDrive(int index) override;
+  bool Confirm(const std::string& question) override;
+  void End(const std::string& chosen) override;
+  void SortAsShown(std::vector<std::string>& names) const override;
 
+  folder_dialog::Controller controller_{*this};
   std::string shownFolder_;
   QString shownText_;
 };

@@ -6,24 +6,18 @@
 
 #include <windows.h>
 
-#include <algorithm>
-#include <cctype>
 #include <string>
 #include <vector>
 
-#include "controls/FolderDialog.h"
+#include "controls/FolderDialogController.h"
 #include "controls/MessageBoxes.h"
-#include "controls/win32/CurrentFolder.h"
 #include "controls/win32/Dpi.h"
 #include "controls/win32/Native.h"
 #include "controls/win32/NetworkConnections.h"
 #include "controls/win32/ScreenCentring.h"
 #include "controls/win32/SelectDirDlgIds.h"
-#include "controls/win32/StartFolder.h"
 #include "controls/win32/SystemButtonCaptions.h"
 #include "platform/Errors.h"
-#include "platform/FileSystem.h"
-#include "platform/FolderListing.h"
 
 namespace ostrel {
 namespace {
@@ -31,31 +25,35 @@ namespace {
 using namespace win32;
 using namespace win32::select_dir;
 
-// Where each control stands at 96 pixels per inch, in tab order.
-struct Placement {
+// The native side of each part, in tab order; where it stands is the neutral table's.
+struct NativeControl {
+  folder_dialog::Part part;
   int id;
   const char* windowClass;
   const char* text;
   DWORD style;
   DWORD exStyle;
-  int x, y, width, height;
 };
 
-constexpr Placement kControls[] = {
-    {kPathLabel, "STATIC", folder_dialog::kPathLabel, SS_LEFT, 0, 8, 6, 408, 16},
-    {kPathEdit, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, 8, 22, 408, 22},
-    {kDirListLabel, "STATIC", folder_dialog::kDirListLabel, SS_LEFT, 0, 8, 52, 200, 16},
-    {kDirList, "LISTBOX", "",
+constexpr NativeControl kControls[] = {
+    {folder_dialog::Part::kPathLabel, kPathLabel, "STATIC", folder_dialog::kPathLabel, SS_LEFT, 0},
+    {folder_dialog::Part::kPathEdit, kPathEdit, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
+    {folder_dialog::Part::kDirListLabel, kDirListLabel, "STATIC", folder_dialog::kDirListLabel, SS_LEFT, 0},
+    {folder_dialog::Part::kDirList, kDirList, "LISTBOX", "",
      LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
-     WS_EX_CLIENTEDGE, 8, 68, 200, 128},
-    {kFileListLabel, "STATIC", folder_dialog::kFileListLabel, SS_LEFT, 0, 216, 52, 200, 16},
-    {kFileList, "LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_DISABLED, WS_EX_CLIENTEDGE, 216, 68, 200, 128},
-    {kDriveLabel, "STATIC", folder_dialog::kDriveLabel, SS_LEFT, 0, 8, 202, 200, 16},
-    {kDriveCombo, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0, 8, 218, 200, 160},
-    {kNetworkButton, "BUTTON", folder_dialog::kNetworkButton, BS_PUSHBUTTON | WS_TABSTOP, 0, 212, 217, 64, 25},
-    {IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0, 282, 217, 64, 25},
-    {IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0, 352, 217, 64, 25},
+     WS_EX_CLIENTEDGE},
+    {folder_dialog::Part::kFileListLabel, kFileListLabel, "STATIC", folder_dialog::kFileListLabel, SS_LEFT, 0},
+    {folder_dialog::Part::kFileList, kFileList, "LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_DISABLED,
+     WS_EX_CLIENTEDGE},
+    {folder_dialog::Part::kDriveLabel, kDriveLabel, "STATIC", folder_dialog::kDriveLabel, SS_LEFT, 0},
+    {folder_dialog::Part::kDriveBox, kDriveCombo, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
+    {folder_dialog::Part::kNetworkButton, kNetworkButton, "BUTTON", folder_dialog::kNetworkButton,
+     BS_PUSHBUTTON | WS_TABSTOP, 0},
+    {folder_dialog::Part::kOk, IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+    {folder_dialog::Part::kCancel, IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0},
 };
+// A combo box's height holds its dropped list.
+constexpr int kDroppedDriveList = 138;
 
 // No controls and no size: both are set in pixels once the dialog knows its density.
 struct EmptyDialogTemplate {
@@ -87,20 +85,6 @@ std::string WindowText(HWND window) {
   return text;
 }
 
-bool HasDrive(const std::string& path) {
-  return path.size() >= 2 && std::isalpha(static_cast<unsigned char>(path[0])) && path[1] == ':';
-}
-
-// "X:\" for a folder on a drive, "\\server\share\" for one on a network share.
-std::string RootOf(const std::string& folder) {
-  if (HasDrive(folder)) return folder.substr(0, 2) + '\\';
-  std::string::size_type end = 2;
-  for (int separators = 0; separators < 2 && end != std::string::npos; ++separators) {
-    end = folder.find('\\', end + (separators == 0 ? 0 : 1));
-  }
-  return end == std::string::npos ? folder + '\\' : folder.substr(0, end + 1);
-}
-
 // A window manager hands the focus back from a closed box to the dialog; Wine drops that hand-back for a window
 // already destroyed, and then no window gets the focus. Waiting a moment for the window system's events, with nothing
 // dispatched, lets it land, so that the dialog's own end passes the focus on to its owner.
@@ -111,10 +95,10 @@ void LetTheWindowSystemCatchUp() {
     MsgWaitForMultipleObjectsEx(0, nullptr, kMilliseconds - waited, QS_ALLINPUT, 0);
 }
 
-class FolderDialog {
+class FolderDialog : private folder_dialog::View {
  public:
   FolderDialog() = default;
-  ~FolderDialog() {
+  ~FolderDialog() override {
     if (font_ != nullptr) DeleteObject(font_);
   }
   FolderDialog(const FolderDialog&) = delete;
@@ -130,16 +114,15 @@ class FolderDialog {
   void Initialise();
   void SizeAndCentre();
   void CreateControls();
-  void FillDrives();
-  void ShowCurrentFolder();
-  void ShowFolder(const std::string& folder);
-  void FillDirList(const std::vector<std::string>& subfolders);
-  void FillFileList(const std::vector<std::string>& rows);
-  void SelectDriveOfFolder();
   void Command(int id, int notification);
   void OpenSelectedFolder();
-  void ChooseDrive();
-  void OKClick();
+  void ShowPath(const std::string& folder) override;
+  void FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) override;
+  void FillFileList(const std::vector<std::string>& rows) override;
+  void FillDrives(const std::vector<std::string>& drives) override;
+  void SelectDrive(int index) override;
+  bool Confirm(const std::string& question) override;
+  void End(const std::string& chosen) override;
   void MeasureDirItem(MEASUREITEMSTRUCT& item) const;
   void DrawDirItem(const DRAWITEMSTRUCT& item) const;
   HWND Item(int id) const { return GetDlgItem(window_, id); }
@@ -148,8 +131,7 @@ class FolderDialog {
   UINT dpi_ = 96;
   HFONT font_ = nullptr;
   NetworkConnections network_;
-  std::string shownFolder_;
-  std::vector<std::string> dirPaths_;  // the full path of each directory list item
+  folder_dialog::Controller controller_{*this};
   std::string chosen_;
 };
 
@@ -196,8 +178,7 @@ void FolderDialog::Initialise() {
   font_ = CreateDialogFont(dpi_);
   SetWindowTextA(window_, folder_dialog::kCaption);
   CreateControls();
-  FillDrives();
-  ShowCurrentFolder();
+  controller_.Fill();
   SizeAndCentre();
   SetFocus(Item(kPathEdit));
   SendMessageA(Item(kPathEdit), EM_SETSEL, 0, -1);
@@ -213,12 +194,14 @@ void FolderDialog::SizeAndCentre() {
 }
 
 void FolderDialog::CreateControls() {
-  for (const Placement& control : kControls) {
+  for (const NativeControl& control : kControls) {
+    const folder_dialog::Place& place = folder_dialog::PlaceOf(control.part);
     if (control.id == kNetworkButton && !network_.Offered()) continue;
+    const int height = place.height + (control.id == kDriveCombo ? kDroppedDriveList : 0);
     const HWND created = CreateWindowExA(
         control.exStyle, control.windowClass, control.text, WS_CHILD | WS_VISIBLE | control.style,
-        Scaled(control.x, dpi_), Scaled(control.y, dpi_), Scaled(control.width, dpi_), Scaled(control.height, dpi_),
-        window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleA(nullptr), nullptr);
+        Scaled(place.x, dpi_), Scaled(place.y, dpi_), Scaled(place.width, dpi_), Scaled(height, dpi_), window_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
   SetDlgItemTextW(window_, IDOK, SystemOkCancelCaptions().ok.c_str());
@@ -226,43 +209,50 @@ void FolderDialog::CreateControls() {
   SendMessageA(window_, DM_SETDEFID, IDOK, 0);
 }
 
-void FolderDialog::FillDrives() {
-  const HWND drives = Item(kDriveCombo);
-  SendMessageA(drives, CB_RESETCONTENT, 0, 0);
-  for (const std::string& root : DriveRoots())
-    SendMessageA(drives, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(root.c_str()));
+void FolderDialog::Command(int id, int notification) {
+  switch (id) {
+    case IDOK:
+      // Enter in the directory list opens the selected folder instead of pressing the default button.
+      if (GetFocus() == Item(kDirList)) {
+        OpenSelectedFolder();
+      } else {
+        controller_.Ok(WindowText(Item(kPathEdit)));
+      }
+      break;
+    case IDCANCEL: EndDialog(window_, IDCANCEL); break;
+    case kDirList:
+      if (notification == LBN_DBLCLK) OpenSelectedFolder();
+      break;
+    case kDriveCombo:
+      if (notification == CBN_SELCHANGE) {
+        controller_.ChooseDrive(static_cast<int>(SendMessageA(Item(kDriveCombo), CB_GETCURSEL, 0, 0)));
+      }
+      break;
+    case kNetworkButton:
+      network_.Show(window_);
+      controller_.RefillDrives();
+      break;
+  }
 }
 
-void FolderDialog::ShowCurrentFolder() {
-  const std::string current = GetCurrentFolder();
-  // The current folder was removed under us: keep to the folder last shown.
-  ShowFolder(current.empty() ? shownFolder_ : current);
+void FolderDialog::OpenSelectedFolder() {
+  controller_.OpenDirRow(static_cast<int>(SendMessageA(Item(kDirList), LB_GETCURSEL, 0, 0)));
 }
 
-void FolderDialog::ShowFolder(const std::string& folder) {
-  shownFolder_ = folder;
+void FolderDialog::ShowPath(const std::string& folder) {
   SetDlgItemTextA(window_, kPathEdit, folder.c_str());
   SendMessageA(Item(kPathEdit), EM_SETSEL, 0, -1);
-  const FolderListing listing = folder_dialog::ListedFolder(folder);
-  FillDirList(listing.folders);
-  FillFileList(folder_dialog::FileRows(listing));
-  SelectDriveOfFolder();
 }
 
-void FolderDialog::FillDirList(const std::vector<std::string>& subfolders) {
+void FolderDialog::FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) {
   const HWND list = Item(kDirList);
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  dirPaths_.clear();
-  if (!shownFolder_.empty()) {
-    const folder_dialog::DirList folders = folder_dialog::DirListOf(RootOf(shownFolder_), shownFolder_, subfolders);
-    for (const folder_dialog::DirItem& folder : folders.items) {
-      const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(folder.name.c_str()));
-      SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(folder.depth));
-      dirPaths_.push_back(folder.path);
-    }
-    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(folders.shownAt), 0);
+  for (const folder_dialog::DirItem& folder : rows) {
+    const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(folder.name.c_str()));
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(folder.depth));
   }
+  SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(shownAt), 0);
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
 }
@@ -276,79 +266,24 @@ void FolderDialog::FillFileList(const std::vector<std::string>& rows) {
   InvalidateRect(list, nullptr, TRUE);
 }
 
-// The drive box shows the drive of the folder; none for a folder on a network share.
-void FolderDialog::SelectDriveOfFolder() {
-  LRESULT at = CB_ERR;
-  if (HasDrive(shownFolder_)) {
-    const std::string drive = shownFolder_.substr(0, 2);
-    at = SendMessageA(Item(kDriveCombo), CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                      reinterpret_cast<LPARAM>(drive.c_str()));
-  }
-  SendMessageA(Item(kDriveCombo), CB_SETCURSEL, static_cast<WPARAM>(at), 0);
+void FolderDialog::FillDrives(const std::vector<std::string>& drives) {
+  const HWND box = Item(kDriveCombo);
+  SendMessageA(box, CB_RESETCONTENT, 0, 0);
+  for (const std::string& root : drives) SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(root.c_str()));
 }
 
-void FolderDialog::Command(int id, int notification) {
-  switch (id) {
-    case IDOK:
-      // Enter in the directory list opens the selected folder instead of pressing the default button.
-      if (GetFocus() == Item(kDirList)) {
-        OpenSelectedFolder();
-      } else {
-        OKClick();
-      }
-      break;
-    case IDCANCEL: EndDialog(window_, IDCANCEL); break;
-    case kDirList:
-      if (notification == LBN_DBLCLK) OpenSelectedFolder();
-      break;
-    case kDriveCombo:
-      if (notification == CBN_SELCHANGE) ChooseDrive();
-      break;
-    case kNetworkButton:
-      network_.Show(window_);
-      FillDrives();
-      SelectDriveOfFolder();
-      break;
-  }
+void FolderDialog::SelectDrive(int index) {
+  SendMessageA(Item(kDriveCombo), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-// A folder that cannot be entered (removed, no permission) stays where it is; the lists are read again so that what has
-// gone disappears from them.
-void FolderDialog::OpenSelectedFolder() {
-  const LRESULT selected = SendMessageA(Item(kDirList), LB_GETCURSEL, 0, 0);
-  if (selected < 0 || static_cast<std::size_t>(selected) >= dirPaths_.size()) return;
-  if (SetCurrentFolder(dirPaths_[static_cast<std::size_t>(selected)])) {
-    ShowCurrentFolder();
-  } else {
-    ShowFolder(shownFolder_);
-  }
+bool FolderDialog::Confirm(const std::string& question) {
+  const bool yes = ConfirmationBox(question);
+  if (yes) LetTheWindowSystemCatchUp();
+  return yes;
 }
 
-// "X:" takes the process to the drive's current folder; a drive that cannot be entered leaves the box as it was.
-void FolderDialog::ChooseDrive() {
-  const HWND drives = Item(kDriveCombo);
-  const LRESULT selected = SendMessageA(drives, CB_GETCURSEL, 0, 0);
-  char name[4] = {};
-  if (selected >= 0 && SendMessageA(drives, CB_GETLBTEXTLEN, static_cast<WPARAM>(selected), 0) == 2) {
-    SendMessageA(drives, CB_GETLBTEXT, static_cast<WPARAM>(selected), reinterpret_cast<LPARAM>(name));
-  }
-  if (name[0] != '\0' && SetCurrentFolder(name)) {
-    ShowCurrentFolder();
-  } else {
-    SelectDriveOfFolder();
-  }
-}
-
-void FolderDialog::OKClick() {
-  const std::string text = WindowText(Item(kPathEdit));
-  bool asked = false;
-  const auto confirm = [&asked](const std::string& question) {
-    asked = true;
-    return ConfirmationBox(question);
-  };
-  if (!folder_dialog::OkEndsDialog(text, confirm)) return;
-  chosen_ = text;
-  if (asked) LetTheWindowSystemCatchUp();
+void FolderDialog::End(const std::string& chosen) {
+  chosen_ = chosen;
   EndDialog(window_, IDOK);
 }
 
@@ -385,7 +320,7 @@ void FolderDialog::DrawDirItem(const DRAWITEMSTRUCT& item) const {
 }  // namespace
 
 bool SelectDirectory(std::string& folder) {
-  win32::EnterStartFolder(folder);
+  folder_dialog::Controller::EnterStart(folder);
   FolderDialog dialog;
   return dialog.Run(folder);
 }

@@ -22,6 +22,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "controls/FolderDialog.h"
 #include "controls/qt/SelectDirDlg.h"
 #include "platform/posix/MountPoints.h"
 #include "tests/support/qt/FolderDialogTyping.h"
@@ -191,6 +192,14 @@ class SelectDirDlgQtTest : public QObject {
     QStringList buttons;
     for (const QPushButton* button : dialog.findChildren<QPushButton*>()) buttons << button->text();
     QCOMPARE(buttons, (QStringList{"OK", "Cancel"}));
+    const QWidget* const byPart[] = {dialog.DirLabel,   dialog.DirEdit,       dialog.DirListLabel,
+                                     dialog.DirList,    dialog.FileListLabel, dialog.FileList,
+                                     dialog.DriveLabel, dialog.DriveCombo,    nullptr,
+                                     dialog.OKButton,   dialog.CancelButton};
+    for (const ostrel::folder_dialog::Place& place : ostrel::folder_dialog::kPlaces) {
+      const QWidget* widget = byPart[static_cast<int>(place.part)];
+      if (widget != nullptr) QCOMPARE(widget->geometry(), QRect(place.x, place.y, place.width, place.height));
+    }
     QVERIFY(dialog.OKButton->isDefault());
     QVERIFY(dialog.OKButton->geometry().right() < dialog.CancelButton->geometry().left());
     QVERIFY(dialog.CancelButton->geometry().right() > dialog.width() - 30);

@@ -9,9 +9,10 @@
 #include <vector>
 
 #include "controls/Application.h"
+#include "controls/FolderDialog.h"
 #include "controls/SelectDirDlg.h"
-#include "controls/win32/CurrentFolder.h"
 #include "controls/win32/SelectDirDlgIds.h"
+#include "platform/CurrentFolder.h"
 #include "platform/FileSystem.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/TestFiles.h"
@@ -125,6 +126,24 @@ TEST_F(SelectDirDlgTest, HasItsFixedLayoutAndTexts) {
     EXPECT_EQ(ok.top, cancel.top);
     EXPECT_GT(cancel.right, client.right - MulDiv(30, dpi, 96));
     EXPECT_GT(ok.top, MulDiv(200, dpi, 96));
+    const struct {
+      folder_dialog::Part part;
+      int id;
+    } parts[] = {{folder_dialog::Part::kPathEdit, kPathEdit},
+                 {folder_dialog::Part::kDirList, kDirList},
+                 {folder_dialog::Part::kFileList, kFileList},
+                 {folder_dialog::Part::kDriveLabel, kDriveLabel},
+                 {folder_dialog::Part::kCancel, IDCANCEL}};
+    for (const auto& part : parts) {
+      const folder_dialog::Place& place = folder_dialog::PlaceOf(part.part);
+      RECT shown{};
+      GetWindowRect(ChildWithId(dialog, part.id), &shown);
+      MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&shown), 2);
+      EXPECT_EQ(shown.left, MulDiv(place.x, dpi, 96)) << part.id;
+      EXPECT_EQ(shown.top, MulDiv(place.y, dpi, 96)) << part.id;
+      EXPECT_EQ(shown.right - shown.left, MulDiv(place.width, dpi, 96)) << part.id;
+      EXPECT_EQ(shown.bottom - shown.top, MulDiv(place.height, dpi, 96)) << part.id;
+    }
   }});
   std::string folder;
 

@@ -1,8 +1,8 @@
 #include <windows.h>
 
 #include "controls/SelectDirDlg.h"
-#include "controls/win32/CurrentFolder.h"
 #include "controls/win32/SelectDirDlgIds.h"
+#include "platform/CurrentFolder.h"
 #include "tests/controls/driver/FolderDialogDriver.h"
 #include "tests/support/win32/ModalAnswerer.h"
 
@@ -26,7 +26,7 @@ SelectDirectoryRun RunSelectDirectory(std::string& folder, std::vector<WindowSte
   return {chosen, answerer.Captions(), answerer.StepsLeft() == 0};
 }
 
-std::string CurrentFolder() { return win32::GetCurrentFolder(); }
+std::string CurrentFolder() { return GetCurrentFolder(); }
 
 void MakeHidden(const std::string& path) { SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN); }
 

@@ -1,0 +1,68 @@
+#include "controls/FolderDialogController.h"
+
+#include "platform/CurrentFolder.h"
+#include "platform/FolderListing.h"
+
+namespace ostrel::folder_dialog {
+
+void View::SortAsShown(std::vector<std::string>&) const {}
+
+void Controller::EnterStart(const std::string& start) { EnterStartFolder(start); }
+
+void Controller::Fill() {
+  RefillDrives();
+  ShowCurrentFolder();
+}
+
+// A folder that cannot be entered (removed, no permission) stays where it is; the lists are read again so that what
+// has gone disappears from them.
+void Controller::OpenDirRow(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= dirPaths_.size()) return;
+  if (SetCurrentFolder(dirPaths_[static_cast<std::size_t>(row)])) {
+    ShowCurrentFolder();
+  } else {
+    ShowFolder(shown_);
+  }
+}
+
+// A drive that cannot be entered leaves the box on the drive of the folder shown.
+void Controller::ChooseDrive(int index) {
+  if (index >= 0 && static_cast<std::size_t>(index) < drives_.size() &&
+      SetCurrentFolder(drives_[static_cast<std::size_t>(index)])) {
+    ShowCurrentFolder();
+  } else {
+    view_.SelectDrive(DriveOf(shown_, drives_));
+  }
+}
+
+void Controller::RefillDrives() {
+  drives_ = DriveRoots();
+  view_.FillDrives(drives_);
+  view_.SelectDrive(DriveOf(shown_, drives_));
+}
+
+void Controller::Ok(const std::string& path) {
+  if (OkEndsDialog(path, [this](const std::string& question) { return view_.Confirm(question); })) view_.End(path);
+}
+
+void Controller::ShowCurrentFolder() {
+  const std::string current = GetCurrentFolder();
+  // The current folder was removed under us: keep to the folder last shown, whatever is left of it.
+  ShowFolder(current.empty() ? shown_ : current);
+}
+
+void Controller::ShowFolder(const std::string& folder) {
+  shown_ = folder;
+  view_.ShowPath(folder);
+  FolderListing listing = ListedFolder(folder);
+  view_.SortAsShown(listing.folders);
+  view_.SortAsShown(listing.files);
+  const DirList list = folder.empty() ? DirList{{}, -1} : DirListOf(RootOf(folder), folder, listing.folders);
+  dirPaths_.clear();
+  for (const DirItem& item : list.items) dirPaths_.push_back(item.path);
+  view_.FillDirList(list.items, list.shownAt);
+  view_.FillFileList(FileRows(listing));
+  view_.SelectDrive(DriveOf(folder, drives_));
+}
+
+}  // namespace ostrel::folder_dialog

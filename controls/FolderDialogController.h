@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "controls/FolderDialog.h"
+
+namespace ostrel::folder_dialog {
+
+// What the controller has a back-end show; each call replaces what the part showed before.
+class View {
+ public:
+  virtual ~View() = default;
+  // The path box shows folder, all of it selected.
+  virtual void ShowPath(const std::string& folder) = 0;
+  // Name and depth of each row; the row of the folder shown is selected (-1: none).
+  virtual void FillDirList(const std::vector<DirItem>& rows, int shownAt) = 0;
+  virtual void FillFileList(const std::vector<std::string>& rows) = 0;
+  virtual void FillDrives(const std::vector<std::string>& drives) = 0;
+  // -1 for none.
+  virtual void SelectDrive(int index) = 0;
+  // Asks the user; true on Yes.
+  virtual bool Confirm(const std::string& question) = 0;
+  // Ends the dialog with OK and the folder chosen.
+  virtual void End(const std::string& chosen) = 0;
+  // The names as the display orders them; the listing's order unless the display reads names otherwise.
+  virtual void SortAsShown(std::vector<std::string>& names) const;
+};
+
+// The folder dialog's behaviour, whatever draws it. The folder it shows is always the process's current folder:
+// every change of folder moves the process there, and nothing moves it back.
+class Controller {
+ public:
+  explicit Controller(View& view) : view_(view) {}
+
+  // Moves the process to the start folder (see EnterStartFolder); before the dialog shows, as it may throw.
+  static void EnterStart(const std::string& start);
+  // Fills the drive box and shows the current folder.
+  void Fill();
+  // Enters the folder of the directory list's row.
+  void OpenDirRow(int row);
+  // Enters the drive box's entry.
+  void ChooseDrive(int index);
+  // Reads the drives again (a network drive connected), keeping the folder shown.
+  void RefillDrives();
+  // OK with the path box's text.
+  void Ok(const std::string& path);
+
+  const std::string& ShownFolder() const { return shown_; }
+
+ private:
+  void ShowCurrentFolder();
+  void ShowFolder(const std::string& folder);
+
+  View& view_;
+  std::string shown_;
+  std::vector<std::string> dirPaths_;
+  std::vector<std::string> drives_;
+};
+
+}  // namespace ostrel::folder_dialog
