@@ -8,30 +8,22 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <fcntl.h>
 #include <filesystem>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
+#include "ChildRun.h"
 #include "controls/qt/SelectDirDlg.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Measure {
-  double milliseconds;
-  double cpuMilliseconds;
-  double peakMiB;
-};
+using ostrel::bench::Measure;
 
 // Files and folders made in turn, as a folder filled over the years holds them.
 void Fill(const fs::path& folder, int files, int folders) {
@@ -54,51 +46,11 @@ void Fill(const fs::path& folder, int files, int folders) {
 // One dialog in this process: made on the folder and painted.
 int RunCase(const char* folder, int argc, char** argv) {
   QApplication qtApplication(argc, argv);
-  const auto start = std::chrono::steady_clock::now();
-  const std::clock_t cpuStart = std::clock();
-  ostrel::TSelectDirDlg dialog(folder);
-  dialog.show();
-  dialog.grab();
-  const auto took = std::chrono::steady_clock::now() - start;
-  const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-  std::printf("%f %f\n", std::chrono::duration<double, std::milli>(took).count(), cpuMilliseconds);
-  return 0;
-}
-
-Measure RunChild(const char* self, const fs::path& folder) {
-  int out[2];
-  if (pipe(out) != 0) std::exit(2);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    execl(self, self, "--case", folder.c_str(), static_cast<char*>(nullptr));
-    _exit(3);
-  }
-  close(out[1]);
-  char text[64] = {};
-  const ssize_t got = read(out[0], text, sizeof text - 1);
-  close(out[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
-  if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "case %s failed\n", folder.c_str());
-    std::exit(1);
-  }
-  double milliseconds = 0;
-  double cpuMilliseconds = 0;
-  std::sscanf(text, "%lf %lf", &milliseconds, &cpuMilliseconds);
-  return {milliseconds, cpuMilliseconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-Measure Median(const std::vector<Measure>& runs) {
-  const auto median = [&runs](double Measure::*figure) {
-    std::vector<double> values;
-    for (const Measure& run : runs) values.push_back(run.*figure);
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-  };
-  return {median(&Measure::milliseconds), median(&Measure::cpuMilliseconds), median(&Measure::peakMiB)};
+  return ostrel::bench::TimeCase([folder] {
+    ostrel::TSelectDirDlg dialog(folder);
+    dialog.show();
+    dialog.grab();
+  });
 }
 
 }  // namespace
@@ -121,12 +73,12 @@ int main(int argc, char** argv) {
   std::vector<Measure> crowdedRuns;
   // In turn, so that a busy spell of the machine falls on both alike.
   for (int round = 0; round < rounds; ++round) {
-    floorRuns.push_back(RunChild(argv[0], empty));
-    crowdedRuns.push_back(RunChild(argv[0], crowded));
+    floorRuns.push_back(ostrel::bench::RunChild(argv[0], {empty.string()}));
+    crowdedRuns.push_back(ostrel::bench::RunChild(argv[0], {crowded.string()}));
   }
   fs::remove_all(root);
-  const Measure floor = Median(floorRuns);
-  const Measure median = Median(crowdedRuns);
+  const Measure floor = ostrel::bench::Median(floorRuns);
+  const Measure median = ostrel::bench::Median(crowdedRuns);
   std::printf("%-28s %10s %8s %10s %8s %10s %8s\n", "folder", "ms", "x floor", "CPU ms", "x floor", "peak MiB",
               "x floor");
   const std::string name = std::to_string(files) + " files, " + std::to_string(folders) + " folders";

@@ -9,21 +9,17 @@
 #include <QApplication>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
+#include "ChildRun.h"
 #include "Unit1.h"
 #include "appointments/DayFiles.h"
 #include "appointments/SettingsStore.h"
@@ -34,6 +30,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using ostrel::bench::Measure;
 
 constexpr int kDay = 5;
 constexpr int kMonth = 3;
@@ -167,67 +164,24 @@ int RunCase(const std::string& view, const fs::path& root, int argc, char** argv
   TForm1 form;
   form.Show();
   QApplication::processEvents();
-  const auto start = std::chrono::steady_clock::now();
-  const std::clock_t cpuStart = std::clock();
-  try {
-    if (view == "month") {
-      form.ReadMonth(kMonth, kYear);
-    } else {
-      form.ReadDay(kDay, kMonth, kYear);
+  return ostrel::bench::TimeCase([&] {
+    try {
+      if (view == "month") {
+        form.ReadMonth(kMonth, kYear);
+      } else {
+        form.ReadDay(kDay, kMonth, kYear);
+      }
+    } catch (const std::exception&) {  // a refused day is shown too: as its placeholder
     }
-  } catch (const std::exception&) {  // a refused day is shown too: as its placeholder
-  }
-  ostrel::qt::WindowOf(form).grab();
-  const auto took = std::chrono::steady_clock::now() - start;
-  const double cpuMilliseconds = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-  std::printf("%f %f\n", std::chrono::duration<double, std::milli>(took).count(), cpuMilliseconds);
-  return 0;
+    ostrel::qt::WindowOf(form).grab();
+  });
 }
-
-// Wall time, and the processor time of the case alone, which holds steadier on a machine busy with other work.
-struct Measure {
-  double milliseconds;
-  double cpuMilliseconds;
-  double peakMiB;
-};
 
 Measure RunChild(const char* self, const std::string& view, std::size_t kind) {
   const fs::path root = MakeDiary(view, kind);
-  int out[2];
-  if (pipe(out) != 0) std::exit(2);
-  const pid_t child = fork();
-  if (child == 0) {
-    dup2(out[1], STDOUT_FILENO);
-    execl(self, self, "--case", view.c_str(), root.c_str(), static_cast<char*>(nullptr));
-    _exit(3);
-  }
-  close(out[1]);
-  char text[64] = {};
-  const ssize_t got = read(out[0], text, sizeof text - 1);
-  close(out[0]);
-  int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
+  const Measure measure = ostrel::bench::RunChild(self, {view, root.string()});
   fs::remove_all(root);
-  if (got <= 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-    std::fprintf(stderr, "case %s %zu failed\n", view.c_str(), kind);
-    std::exit(1);
-  }
-  double milliseconds = 0;
-  double cpuMilliseconds = 0;
-  std::sscanf(text, "%lf %lf", &milliseconds, &cpuMilliseconds);
-  return {milliseconds, cpuMilliseconds, static_cast<double>(usage.ru_maxrss) / 1024.0};
-}
-
-// Each figure's own median.
-Measure Median(const std::vector<Measure>& runs) {
-  const auto median = [&runs](double Measure::*figure) {
-    std::vector<double> values;
-    for (const Measure& run : runs) values.push_back(run.*figure);
-    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-    return values[values.size() / 2];
-  };
-  return {median(&Measure::milliseconds), median(&Measure::cpuMilliseconds), median(&Measure::peakMiB)};
+  return measure;
 }
 
 }  // namespace
@@ -248,7 +202,7 @@ int main(int argc, char** argv) {
       if (kind != 0 && std::string_view(Kinds()[kind].name).find(only) == std::string_view::npos) continue;
       std::vector<Measure> runs;
       for (int round = 0; round < rounds; ++round) runs.push_back(RunChild(argv[0], view, kind));
-      const Measure median = Median(runs);
+      const Measure median = ostrel::bench::Median(runs);
       if (kind == 0) floor = median;
       std::printf("%-6s %-24s %10.1f %8.1f %10.1f %8.1f %10.1f %8.2f\n", view.c_str(), Kinds()[kind].name,
                   median.milliseconds, median.milliseconds / floor.milliseconds, median.cpuMilliseconds,
