@@ -7,13 +7,29 @@
 #include <vector>
 
 #include "controls/Control.h"
+#include "controls/FormState.h"
 #include "controls/Menus.h"
 
 namespace ostrel {
 
+// What the form's window tells the form.
+class FormEvents {
+ public:
+  // It became the active window, shown or not and minimized or not as it stands.
+  virtual void Activated(bool shown, bool minimized) = 0;
+  // It stands restored or maximized now: a minimized window goes back to that.
+  virtual void Placed(bool maximized) = 0;
+  virtual void Resized() = 0;
+  // The user closes it; the close goes on whatever the handler does.
+  virtual void Closing() = 0;
+
+ protected:
+  ~FormEvents() = default;
+};
+
 // The platform's form: a main window with a menu bar, whose client area (below the menu bar) holds controls at
 // fixed places. Its events run under the application's guard.
-class TForm {
+class TForm : private FormEvents {
  public:
   // The toolkit's window behind the form, defined by each back-end.
   class Native;
@@ -54,7 +70,13 @@ class TForm {
  private:
   friend class TControl;
 
+  void Activated(bool shown, bool minimized) override;
+  void Placed(bool maximized) override { state_.Placed(maximized); }
+  void Resized() override;
+  void Closing() override;
+
   TMainMenu menu_;
+  FormState state_;
   std::unique_ptr<Native> native_;
   // Freed before the window they sit on.
   std::vector<std::unique_ptr<TControl>> controls_;

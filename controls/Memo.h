@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "controls/Control.h"
+#include "controls/PaneCapacity.h"
 
 namespace ostrel {
 
@@ -13,6 +14,19 @@ namespace ostrel {
 class EMemoCapacityError : public std::runtime_error {
  public:
   EMemoCapacityError() : std::runtime_error("Text exceeds memo capacity") {}
+};
+
+// What the pane's window does for it: holds text in its own form, within its own limits.
+class MemoPeer : public TControl::Peer {
+ public:
+  // What the window takes: past it, it would lay the text out for longer than a user waits.
+  virtual const PaneCapacity& Capacity() const = 0;
+  // The line break the window holds text with: "\r\n" or "\n".
+  virtual std::string_view LineBreak() const = 0;
+  // The text as the window holds it, typed changes included.
+  virtual std::u16string Shown() const = 0;
+  // Replaces the whole text in one step.
+  virtual void Show(const std::u16string& text) = 0;
 };
 
 // The multi-line text pane: word wrap, editable, starts empty.
@@ -35,6 +49,9 @@ class TMemo : public TControl {
 
   // The name a screen reader gives the control.
   void SetAccessibleName(std::string_view name);
+
+ private:
+  MemoPeer& Peer() const { return static_cast<MemoPeer&>(GetPeer()); }
 };
 
 }  // namespace ostrel

@@ -19,4 +19,7 @@ void DecodeWindows1252(std::string_view bytes, char16_t* out);
 // The decoded text as UTF-16, at most maxUnits units of it; the whole text decides which encoding it is.
 std::u16string DecodeToUtf16(std::string_view bytes, std::size_t maxUnits = std::u16string::npos);
 
+// Text back as UTF-8 bytes; a lone surrogate becomes U+FFFD.
+std::string EncodeUtf8(std::u16string_view text);
+
 }  // namespace ostrel

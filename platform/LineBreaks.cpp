@@ -2,12 +2,12 @@
 
 namespace ostrel {
 
-std::string WithCrLfBreaks(std::string_view text) {
+std::string WithBreaks(std::string_view text, std::string_view lineBreak) {
   std::string broken;
   broken.reserve(text.size() + text.size() / 8);
-  ForEachLine(text, [&broken](std::string_view piece, bool ended) {
+  ForEachLine(text, [&](std::string_view piece, bool ended) {
     broken += piece;
-    if (ended) broken += "\r\n";
+    if (ended) broken += lineBreak;
   });
   return broken;
 }

@@ -26,7 +26,9 @@ void ForEachLine(std::string_view text, Line line) {
   }
 }
 
-// The text before its first NUL with every line break as CR LF, as a Windows edit holds it.
-std::string WithCrLfBreaks(std::string_view text);
+// The text before its first NUL with every line break as lineBreak.
+std::string WithBreaks(std::string_view text, std::string_view lineBreak);
+// ... as CR LF, as a Windows edit holds it.
+inline std::string WithCrLfBreaks(std::string_view text) { return WithBreaks(text, "\r\n"); }
 
 }  // namespace ostrel

@@ -1,12 +1,10 @@
 #include "controls/qt/Bridge.h"
 
 #include "controls/Calendar.h"
-#include "controls/ListView.h"
 #include "controls/Memo.h"
 #include "controls/qt/Calendar.h"
 #include "controls/qt/CalendarAccessible.h"
 #include "controls/qt/DesktopFont.h"
-#include "controls/qt/ListView.h"
 #include "controls/qt/Memo.h"
 #include "controls/qt/MirroredPlacement.h"
 #include "controls/qt/TextCodec.h"
@@ -24,33 +22,42 @@ QFont DesignFont() {
 
 QWidget* ClientAreaOf(TForm& form) { return qt::WindowOf(form).ClientArea(); }
 
+// A control that needs nothing of its widget but to be placed.
+class WidgetPeer : public TControl::Peer {
+ public:
+  explicit WidgetPeer(std::unique_ptr<TControl::Native> native) : native_(std::move(native)) {}
+  ~WidgetPeer() override { delete &native_->Widget(); }
+  WidgetPeer(const WidgetPeer&) = delete;
+  WidgetPeer& operator=(const WidgetPeer&) = delete;
+
+  TControl::Native& GetNative() override { return *native_; }
+  void Place(int left, int top, int width, int height) override {
+    qt::Place(native_->Widget(), left, top, width, height);
+  }
+
+ private:
+  std::unique_ptr<TControl::Native> native_;
+};
+
 }  // namespace
 
 // The whole program in the design font, so that no control lays itself out in another font first.
-TForm::Native::Native() {
+TForm::Native::Native(FormEvents& events) {
   QApplication::setFont(FollowLargeDesktopText(DesignFont()));
-  window = std::make_unique<qt::TForm>();
+  window = std::make_unique<qt::TForm>(events);
 }
 
-TForm::TForm() : native_(std::make_unique<Native>()) {
-  qt::TForm& window = *native_->window;
-  window.OnActivate = [this] {
-    if (OnActivate) OnActivate();
-  };
-  window.OnResize = [this] {
-    if (OnResize) OnResize();
-  };
-  window.OnClose = [this] {
-    if (OnClose) OnClose();
-  };
-}
+TForm::TForm() : native_(std::make_unique<Native>(static_cast<FormEvents&>(*this))) {}
 
 TForm::~TForm() = default;
 
 int TForm::ClientWidth() const { return native_->window->ClientWidth(); }
 int TForm::ClientHeight() const { return native_->window->ClientHeight(); }
 void TForm::SetClientSize(int width, int height) { native_->window->SetClientSize(width, height); }
-int TForm::WindowState() const { return native_->window->WindowState(); }
+int TForm::WindowState() const {
+  const Qt::WindowStates shown = native_->window->windowState();
+  return state_.WindowState(shown.testFlag(Qt::WindowMinimized), shown.testFlag(Qt::WindowMaximized));
+}
 void TForm::SetCaption(std::string_view bytes) { native_->window->SetCaption(bytes); }
 
 TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onClick) {
@@ -65,21 +72,17 @@ void TForm::Show() {
   native_->window->activateWindow();
 }
 
-TControl::TControl(TForm& owner, std::unique_ptr<Native> native) : native_(std::move(native)) {
+TControl::TControl(TForm& owner, std::unique_ptr<Peer> peer) : peer_(std::move(peer)) {
   owner.controls_.emplace_back(this);
 }
+TControl::TControl(TForm& owner, std::unique_ptr<Native> native)
+    : TControl(owner, std::make_unique<WidgetPeer>(std::move(native))) {}
 
-TControl::~TControl() = default;
+void TControl::SetFocus() { GetNative().Widget().setFocus(); }
 
-void TControl::SetBounds(int left, int top, int width, int height) {
-  qt::Place(native_->Widget(), left, top, width, height);
+void qt::SetAccessibleName(const TControl& control, std::string_view name) {
+  control.GetNative().Widget().setAccessibleName(DecodeText(name));
 }
-void TControl::SetSize(int width, int height) { qt::Resize(native_->Widget(), width, height); }
-int TControl::Left() const { return qt::LeadingLeft(native_->Widget()); }
-int TControl::Top() const { return native_->Widget().y(); }
-int TControl::Width() const { return native_->Widget().width(); }
-int TControl::Height() const { return native_->Widget().height(); }
-void TControl::SetFocus() { native_->Widget().setFocus(); }
 
 namespace {
 std::unique_ptr<TControl::Native> CalendarOn(TForm& owner, QDate date) {
@@ -104,31 +107,5 @@ void TCalendar::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TCal
 void TCalendar::DescribeSelectedDayBy(const TMemo& pane) {
   qt::WidgetOf<qt::TCalendar>(*this).DescribeBy(qt::WidgetOf<qt::TMemo>(pane));
 }
-
-const std::size_t TMemo::kCapacity = qt::TMemo::kCapacity;
-
-TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<Native>(new qt::TMemo(ClientAreaOf(owner)))) {}
-void TMemo::SetText(std::string_view bytes) { qt::WidgetOf<qt::TMemo>(*this).SetText(bytes); }
-std::string TMemo::Text() const { return qt::WidgetOf<qt::TMemo>(*this).Text(); }
-void TMemo::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TMemo>(*this).SetAccessibleName(name); }
-
-namespace {
-qt::TListView& List(const TListView& list) { return qt::WidgetOf<qt::TListView>(list); }
-}  // namespace
-
-TListView::TListView(TForm& owner)
-    : TControl(owner, std::make_unique<Native>(new qt::TListView(ClientAreaOf(owner)))) {}
-void TListView::BeginUpdate() { List(*this).BeginUpdate(); }
-void TListView::Clear() { List(*this).Clear(); }
-void TListView::AddRow(std::string caption, std::vector<std::string> subItems) {
-  List(*this).AddRow(std::move(caption), std::move(subItems));
-}
-void TListView::EndUpdate() { List(*this).EndUpdate(); }
-void TListView::SetColumnWidth(int column, int width) { List(*this).SetColumnWidth(column, width); }
-int TListView::ColumnWidth(int column) const { return List(*this).ColumnWidth(column); }
-int TListView::RowCount() const { return List(*this).RowCount(); }
-const std::string& TListView::Caption(int row) const { return List(*this).Caption(row); }
-const std::vector<std::string>& TListView::SubItems(int row) const { return List(*this).SubItems(row); }
-void TListView::SetAccessibleName(std::string_view name) { List(*this).SetAccessibleName(name); }
 
 }  // namespace ostrel

@@ -7,6 +7,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "controls/Application.h"
 #include "controls/Control.h"
@@ -15,11 +16,11 @@
 
 namespace ostrel {
 
-// A control's Qt widget; the control owns it, and its form frees the controls before its own window.
+// A control's Qt widget. Its peer owns it (is it, for most controls), and the form frees the controls before its
+// own window.
 class TControl::Native {
  public:
   explicit Native(QWidget* widget) : widget_(widget) {}
-  virtual ~Native() { delete widget_; }
   QWidget& Widget() const { return *widget_; }
 
  private:
@@ -28,7 +29,7 @@ class TControl::Native {
 
 class TForm::Native {
  public:
-  Native();
+  explicit Native(FormEvents& events);
   std::unique_ptr<qt::TForm> window;
 };
 
@@ -52,6 +53,8 @@ Widget& WidgetOf(const ostrel::TControl& control) {
   return static_cast<Widget&>(control.GetNative().Widget());
 }
 inline TForm& WindowOf(const ostrel::TForm& form) { return *form.GetNative().window; }
+
+void SetAccessibleName(const ostrel::TControl& control, std::string_view name);
 
 }  // namespace qt
 }  // namespace ostrel

@@ -12,7 +12,7 @@
 
 namespace ostrel::qt {
 
-TForm::TForm(QWidget* parent) : QMainWindow(parent), client_(new QWidget(this)) {
+TForm::TForm(FormEvents& events) : events_(events), client_(new QWidget(this)) {
   setCentralWidget(client_);
   client_->installEventFilter(this);
 }
@@ -27,10 +27,6 @@ void TForm::SetClientSize(int width, int height) {
   QCoreApplication::sendPostedEvents(this, QEvent::ApplicationFontChange);
   const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
   resize(width, height + menuHeight);
-}
-
-int TForm::WindowState() const {
-  return state_.WindowState(windowState().testFlag(Qt::WindowMinimized), windowState().testFlag(Qt::WindowMaximized));
 }
 
 void TForm::SetCaption(std::string_view bytes) {
@@ -49,31 +45,31 @@ QAction* TForm::AddMenuBarItem(const QString& caption, std::function<void()> onC
 void TForm::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) {
-    state_.Placed(windowState().testFlag(Qt::WindowMaximized));
+    events_.Placed(windowState().testFlag(Qt::WindowMaximized));
   }
   // A window active while minimized is first activated when it is restored.
-  if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) ActivateOnce();
+  if (event->type() == QEvent::ActivationChange || event->type() == QEvent::WindowStateChange) Activated();
 }
 
 // The window system may have made the window active before it was shown.
 void TForm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
-  ActivateOnce();
+  Activated();
 }
 
-void TForm::ActivateOnce() {
-  if (isActiveWindow() && state_.Activated(isVisible(), windowState().testFlag(Qt::WindowMinimized))) Guard(OnActivate);
+void TForm::Activated() {
+  if (isActiveWindow()) events_.Activated(isVisible(), windowState().testFlag(Qt::WindowMinimized));
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-  Guard(OnClose);
+  events_.Closing();
   QMainWindow::closeEvent(event);
 }
 
 bool TForm::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {
     PlaceAgain(*client_);
-    Guard(OnResize);
+    events_.Resized();
   }
   return QMainWindow::eventFilter(watched, event);
 }

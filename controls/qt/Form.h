@@ -5,27 +5,20 @@
 #include <functional>
 #include <string_view>
 
-#include "controls/FormState.h"
+#include "controls/Form.h"
 #include "controls/qt/WindowDestroyedWatch.h"
 
 class QAction;
 
 namespace ostrel::qt {
 
-// The platform's form: a main window whose client area (below the menu bar) holds controls at fixed places.
-// Its events run under the application's guard.
+// The form's main window, whose client area (below the menu bar) holds controls at fixed places; it tells the form
+// of its activation, placement, size and close.
 class TForm : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm(QWidget* parent = nullptr);
-
-  // Raised once per run: when the window has been shown and first becomes the active window.
-  std::function<void()> OnActivate;
-  // Raised whenever the client size is set or changes.
-  std::function<void()> OnResize;
-  // Raised when the user closes the window. The close goes on even when the handler fails.
-  std::function<void()> OnClose;
+  explicit TForm(FormEvents& events);
 
   // The parent of the form's controls.
   QWidget* ClientArea() const { return client_; }
@@ -33,10 +26,6 @@ class TForm : public QMainWindow {
   int ClientHeight() const;
   // Sizes the window so that its client area is width x height.
   void SetClientSize(int width, int height);
-
-  // 0 normal, 1 minimized, 2 maximized. A minimized window reports the state it will be restored to, unless it
-  // has never been active (started minimized and never restored).
-  int WindowState() const;
 
   void SetCaption(std::string_view bytes);
 
@@ -50,10 +39,10 @@ class TForm : public QMainWindow {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ActivateOnce();
+  void Activated();
 
+  FormEvents& events_;
   QWidget* client_;
-  FormState state_;
   WindowDestroyedWatch destroyedWatch_{this};
 };
 

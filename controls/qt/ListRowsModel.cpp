@@ -2,12 +2,12 @@
 
 namespace ostrel {
 
-void ListRowsModel::Refresh() {
+void ListRowsModel::Refresh(const ListRows& rows) {
   beginResetModel();
   shown_.clear();
-  shown_.reserve(static_cast<std::size_t>(rows_.Count()));
-  for (int row = 0; row < rows_.Count(); ++row) {
-    shown_.push_back({QString::fromStdU16String(rows_.Shown(row, 0)), QString::fromStdU16String(rows_.Shown(row, 1))});
+  shown_.reserve(static_cast<std::size_t>(rows.Count()));
+  for (int row = 0; row < rows.Count(); ++row) {
+    shown_.push_back({QString::fromStdU16String(rows.Shown(row, 0)), QString::fromStdU16String(rows.Shown(row, 1))});
   }
   endResetModel();
 }

@@ -12,9 +12,9 @@ namespace ostrel {
 // the view once.
 class ListRowsModel : public QAbstractTableModel {
  public:
-  ListRowsModel(const ListRows& rows, QObject* parent) : QAbstractTableModel(parent), rows_(rows) {}
+  explicit ListRowsModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-  void Refresh();
+  void Refresh(const ListRows& rows);
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,7 +23,6 @@ class ListRowsModel : public QAbstractTableModel {
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
  private:
-  const ListRows& rows_;
   std::vector<std::array<QString, ListRows::kColumns>> shown_;
 };
 

@@ -6,9 +6,21 @@
 
 #include <algorithm>
 
-#include "controls/qt/TextCodec.h"
+#include "controls/qt/MirroredPlacement.h"
+
+namespace ostrel {
+
+TListView::TListView(TForm& owner)
+    : TControl(owner, std::make_unique<qt::TListView>(qt::WindowOf(owner).ClientArea())) {
+  Listen();
+}
+
+void TListView::SetAccessibleName(std::string_view name) { qt::SetAccessibleName(*this, name); }
+
+}  // namespace ostrel
 
 namespace ostrel::qt {
+
 TListView::TListView(QWidget* parent) : QTableView(parent) {
   setModel(&model_);
   setShowGrid(true);
@@ -26,49 +38,12 @@ TListView::TListView(QWidget* parent) : QTableView(parent) {
   horizontalHeader()->setStretchLastSection(false);
   horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   FitRowHeightToFont();
-  ShowColumnWidths();
   ShowSelection(false);
 }
 
-// The widest caption is measured once per rebuild: the view lays itself out many times while it starts, and
-// measuring every caption each time was a large part of start-up.
-void TListView::Refresh() {
-  model_.Refresh();
-  widestCaption_ = WidestCaption();
-}
+void TListView::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
 
-void TListView::BeginUpdate() {
-  if (!rows_.BeginUpdate()) return;
-  wasVisible_ = !isHidden();
-  hide();
-  setUpdatesEnabled(false);
-}
-
-void TListView::Clear() {
-  rows_.Clear();
-  if (!rows_.Updating()) Refresh();
-}
-
-void TListView::AddRow(std::string caption, std::vector<std::string> subItems) {
-  rows_.Append({std::move(caption), std::move(subItems)});
-  if (!rows_.Updating()) Refresh();
-}
-
-void TListView::EndUpdate() {
-  if (!rows_.EndUpdate()) return;
-  Refresh();
-  ShowColumnWidths();
-  setUpdatesEnabled(true);
-  if (wasVisible_) show();
-}
-
-void TListView::SetColumnWidth(int column, int width) {
-  rows_.SetColumnWidth(column, width);
-  ShowColumnWidths();
-}
-
-void TListView::ShowColumnWidths() {
-  const auto widths = rows_.ShownWidths(widestCaption_, VerticalBarWidth());
+void TListView::ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) {
   for (int column = 0; column < ListRows::kColumns; ++column) {
     if (columnWidth(column) != widths[static_cast<std::size_t>(column)]) {
       setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
@@ -76,10 +51,9 @@ void TListView::ShowColumnWidths() {
   }
 }
 
-// The scroll bars follow the rows' height once the view has laid them out: the columns follow the vertical one.
 void TListView::updateGeometries() {
   QTableView::updateGeometries();
-  ShowColumnWidths();
+  LayoutChanged();
 }
 
 int TListView::VerticalBarWidth() const {
@@ -104,10 +78,7 @@ QString TListView::CellText(int row, int column) const {
 void TListView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange) FitRowHeightToFont();
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-    widestCaption_ = WidestCaption();
-    ShowColumnWidths();
-  }
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) StyleChanged();
 }
 
 void TListView::focusInEvent(QFocusEvent* event) {
@@ -137,7 +108,5 @@ void TListView::ShowSelection(bool shown) {
 
 // Rows as tight as a native report list instead of the style's roomier default.
 void TListView::FitRowHeightToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
-
-void TListView::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
 
 }  // namespace ostrel::qt

@@ -2,60 +2,47 @@
 
 #include <QTableView>
 
-#include <string>
-#include <string_view>
-#include <vector>
-
+#include "controls/ListView.h"
+#include "controls/qt/Bridge.h"
 #include "controls/qt/ListRowsModel.h"
 
 namespace ostrel::qt {
 
-// The report-style list: columns "Date" (100) and "Appointment" (296), grid lines, one selected row that shows
-// only while the list has the focus (the list sets its own palette for that), captions not editable, headers
-// that do nothing when clicked. Rows are rebuilt in a batch that redraws the list once.
-class TListView : public QTableView {
+// The list's Qt view: grid lines, rows as tight as a native report list, a selection that shows only while the
+// view has the focus (it sets its own palette for that), captions not editable, headers that do nothing when
+// clicked.
+class TListView : public QTableView, public ListPeer {
   Q_OBJECT
 
  public:
-  explicit TListView(QWidget* parent = nullptr);
+  explicit TListView(QWidget* parent);
 
-  // A rebuild: BeginUpdate, Clear, AddRow..., EndUpdate, nesting as ListRows says; the view hears of it once.
-  void BeginUpdate();
-  void Clear();
-  void AddRow(std::string caption, std::vector<std::string> subItems);
-  void EndUpdate();
-
-  // Widths read back as given and show by ListRows::ShownWidths.
-  void SetColumnWidth(int column, int width);
-  int ColumnWidth(int column) const { return rows_.ColumnWidth(column); }
-
-  int RowCount() const { return rows_.Count(); }
-  const std::string& Caption(int row) const { return rows_.At(row).caption; }
-  const std::vector<std::string>& SubItems(int row) const { return rows_.At(row).subItems; }
   // The text a cell shows.
   QString CellText(int row, int column) const;
 
-  // The name a screen reader gives the control.
-  void SetAccessibleName(std::string_view name);
+  ostrel::TControl::Native& GetNative() override { return native_; }
+  void Place(int left, int top, int width, int height) override;
+  void ShowRows(const ListRows& rows) override { model_.Refresh(rows); }
+  void ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) override;
+  int WidestCaption() const override;
+  int VerticalBarWidth() const override;
+  bool Visible() const override { return !isHidden(); }
+  void SetVisible(bool visible) override { setVisible(visible); }
+  void SetDrawing(bool drawing) override { setUpdatesEnabled(drawing); }
 
  protected:
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  // The scroll bars follow the rows' height once the view has laid them out: the columns follow the vertical one.
   void updateGeometries() override;
 
  private:
-  void Refresh();
   void FitRowHeightToFont();
-  void ShowColumnWidths();
-  int WidestCaption() const;
-  int VerticalBarWidth() const;
   void ShowSelection(bool shown);
 
-  ListRows rows_;
-  ListRowsModel model_{rows_, this};
-  int widestCaption_ = 0;
-  bool wasVisible_ = false;
+  ostrel::TControl::Native native_{this};
+  ListRowsModel model_{this};
 };
 
 }  // namespace ostrel::qt

@@ -3,8 +3,17 @@
 #include <QEvent>
 #include <QTextOption>
 
-#include "controls/PaneText.h"
-#include "controls/qt/TextCodec.h"
+#include "controls/qt/MirroredPlacement.h"
+
+namespace ostrel {
+
+const std::size_t TMemo::kCapacity = qt::TMemo::kCapacity;
+
+TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<qt::TMemo>(qt::WindowOf(owner).ClientArea())) {}
+
+void TMemo::SetAccessibleName(std::string_view name) { qt::SetAccessibleName(*this, name); }
+
+}  // namespace ostrel
 
 namespace ostrel::qt {
 namespace {
@@ -12,12 +21,12 @@ namespace {
 // Word wrap breaks a word that does not fit a line anywhere, but finding that out costs the layout time that
 // grows with the square of the word's length: a word of 64 Ki characters held the window for a second. A text
 // with a word that long wraps anywhere; such a word is cut either way.
-constexpr qsizetype kLongestWrappedWord = 1024;
+constexpr std::size_t kLongestWrappedWord = 1024;
 
-bool HasWordLongerThan(const QString& text, qsizetype longest) {
-  qsizetype run = 0;
-  for (const QChar c : text) {
-    run = c.isSpace() ? 0 : run + 1;
+bool HasWordLongerThan(const std::u16string& text, std::size_t longest) {
+  std::size_t run = 0;
+  for (const char16_t c : text) {
+    run = QChar(c).isSpace() ? 0 : run + 1;
     if (run > longest) return true;
   }
   return false;
@@ -34,6 +43,8 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   FollowLayoutDirection();
 }
 
+void TMemo::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
+
 void TMemo::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::LayoutDirectionChange) FollowLayoutDirection();
@@ -45,24 +56,10 @@ void TMemo::FollowLayoutDirection() {
   document()->setDefaultTextOption(option);
 }
 
-void TMemo::SetText(std::string_view bytes) {
-  QString shown = toPlainText();
-  shown.replace(u'\n', QStringLiteral("\r\n"));
-  const auto text = PaneTextToShow(bytes, {kCapacity, kLineCapacity}, QStringView(shown).utf16());
-  if (!text) return;
-  QString lines = QString::fromStdU16String(*text);
-  lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  setWordWrapMode(HasWordLongerThan(lines, kLongestWrappedWord) ? QTextOption::WrapAnywhere
-                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
-  setPlainText(lines);
+void TMemo::Show(const std::u16string& text) {
+  setWordWrapMode(HasWordLongerThan(text, kLongestWrappedWord) ? QTextOption::WrapAnywhere
+                                                               : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  setPlainText(QString::fromStdU16String(text));
 }
-
-std::string TMemo::Text() const {
-  QString text = toPlainText();
-  text.replace(u'\n', QStringLiteral("\r\n"));
-  return EncodeText(text);
-}
-
-void TMemo::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
 
 }  // namespace ostrel::qt

@@ -7,11 +7,12 @@
 #include <string_view>
 
 #include "controls/Memo.h"
+#include "controls/qt/Bridge.h"
 
 namespace ostrel::qt {
 
-// The multi-line text pane: word wrap, no scroll bars, editable.
-class TMemo : public QPlainTextEdit {
+// The pane's Qt editor: word wrap, no scroll bars, editable, paragraphs broken by LF.
+class TMemo : public QPlainTextEdit, public MemoPeer {
   Q_OBJECT
 
  public:
@@ -21,26 +22,26 @@ class TMemo : public QPlainTextEdit {
   static constexpr std::size_t kCapacity = std::size_t{256} * 1024;
   static constexpr std::size_t kLineCapacity = 10000;
 
-  explicit TMemo(QWidget* parent = nullptr);
+  explicit TMemo(QWidget* parent);
 
-  // Replaces the whole text in one step with the bytes up to the first NUL; CR LF, LF and CR break lines. A text
-  // over kCapacity bytes (every break counted as CR LF) or kLineCapacity lines is refused with EMemoCapacityError
-  // and the previous text stays.
-  void SetText(std::string_view bytes);
-
-  // The text as it stands (typed changes included), line breaks as CR LF, in UTF-8.
-  std::string Text() const;
-
-  // The name a screen reader gives the control.
-  void SetAccessibleName(std::string_view name);
+  ostrel::TControl::Native& GetNative() override { return native_; }
+  void Place(int left, int top, int width, int height) override;
+  const PaneCapacity& Capacity() const override { return kPaneCapacity; }
+  std::string_view LineBreak() const override { return "\n"; }
+  std::u16string Shown() const override { return toPlainText().toStdU16String(); }
+  void Show(const std::u16string& text) override;
 
  protected:
   void changeEvent(QEvent* event) override;
 
  private:
+  static constexpr PaneCapacity kPaneCapacity{kCapacity, kLineCapacity};
+
   // Lines start at the window's leading edge, on the right in a mirrored window; each paragraph keeps the
   // direction its own text reads in.
   void FollowLayoutDirection();
+
+  ostrel::TControl::Native native_{this};
 };
 
 }  // namespace ostrel::qt

@@ -26,7 +26,10 @@ void Rescale(TForm::Native& native, UINT dpi) {
   HFONT old = native.font;
   native.dpi = dpi;
   native.font = DesignFont(dpi);
-  for (TControl::Native* control : native.controls) control->Rescale(native.font);
+  for (TControl* control : native.controls) {
+    SendMessageW(control->GetNative().Window(), WM_SETFONT, reinterpret_cast<WPARAM>(native.font), TRUE);
+    control->SetBounds(control->Left(), control->Top(), control->Width(), control->Height());
+  }
   if (old) DeleteObject(old);
 }
 
@@ -34,7 +37,7 @@ void FocusControl(TForm::Native& native) {
   if (native.focus && IsWindow(native.focus)) {
     SetFocus(native.focus);
   } else if (!native.controls.empty()) {
-    SetFocus(native.controls.front()->Window());
+    SetFocus(native.controls.front()->GetNative().Window());
   }
 }
 
@@ -52,9 +55,7 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       FocusControl(native);
       PostMessageW(window, kActivated, 0, 0);
       return 0;
-    case kActivated:
-      if (native.state.Activated(IsWindowVisible(window), IsIconic(window))) Guard(form->OnActivate);
-      return 0;
+    case kActivated: native.events->Activated(IsWindowVisible(window), IsIconic(window)); return 0;
     case WM_SYSCOMMAND:
       // The minimize button minimises the whole application; the form keeps its own state.
       if ((wParam & 0xFFF0) == SC_MINIMIZE && win32::ApplicationWindow()) {
@@ -64,8 +65,8 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_SIZE:
       if (wParam == SIZE_MINIMIZED) return 0;
-      native.state.Placed(wParam == SIZE_MAXIMIZED);
-      Guard(form->OnResize);
+      native.events->Placed(wParam == SIZE_MAXIMIZED);
+      native.events->Resized();
       return 0;
     case WM_COMMAND:
       if (HIWORD(wParam) == 0 && lParam == 0) {
@@ -76,7 +77,7 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       break;
     case WM_CLOSE:
       // The close goes on even when recording the window state failed.
-      Guard(form->OnClose);
+      native.events->Closing();
       DestroyWindow(window);
       return 0;
     case WM_DESTROY:
@@ -119,6 +120,7 @@ void RegisterFormClass() {
 
 TForm::TForm() : native_(std::make_unique<Native>()) {
   RegisterFormClass();
+  native_->events = this;
   native_->menu = CreateMenu();
   // The design's outer size, 408 x 446, at the default position; SetClientSize sets the size that counts.
   const DWORD mirrored = win32::UserInterfaceReadsRightToLeft() ? WS_EX_LAYOUTRTL : 0;
@@ -168,7 +170,7 @@ void TForm::SetClientSize(int width, int height) {
 // Minimising minimises the application, whose window then stands for the form's.
 int TForm::WindowState() const {
   const bool minimized = IsIconic(native_->window) || win32::ApplicationMinimized();
-  return native_->state.WindowState(minimized, IsZoomed(native_->window));
+  return state_.WindowState(minimized, IsZoomed(native_->window));
 }
 
 void TForm::SetCaption(std::string_view bytes) { SetWindowTextW(native_->window, win32::Widen(bytes).c_str()); }
@@ -183,28 +185,22 @@ TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onCl
 
 void TForm::Show() { win32::ShowAs(*this, win32::StartupShowCommand()); }
 
-TControl::TControl(TForm& owner, std::unique_ptr<Native> native) : native_(std::move(native)) {
-  SendMessageW(native_->Window(), WM_SETFONT, reinterpret_cast<WPARAM>(owner.GetNative().font), FALSE);
-  owner.GetNative().controls.push_back(native_.get());
+TControl::TControl(TForm& owner, std::unique_ptr<Peer> peer) : peer_(std::move(peer)) {
+  SendMessageW(GetNative().Window(), WM_SETFONT, reinterpret_cast<WPARAM>(owner.GetNative().font), FALSE);
+  owner.GetNative().controls.push_back(this);
   owner.controls_.emplace_back(this);
 }
 
-TControl::~TControl() = default;
-
-void TControl::SetBounds(int left, int top, int width, int height) { native_->SetBounds(left, top, width, height); }
-void TControl::SetSize(int width, int height) { native_->SetBounds(Left(), Top(), width, height); }
-int TControl::Left() const { return native_->Left(); }
-int TControl::Top() const { return native_->Top(); }
-int TControl::Width() const { return native_->Width(); }
-int TControl::Height() const { return native_->Height(); }
+TControl::TControl(TForm& owner, std::unique_ptr<Native> native)
+    : TControl(owner, std::make_unique<win32::PeerWindow<Peer>>(std::move(native))) {}
 
 // Before the form is active the control is only remembered: focusing a window activates its form.
 void TControl::SetFocus() {
-  HWND form = GetAncestor(native_->Window(), GA_ROOT);
+  HWND form = GetAncestor(GetNative().Window(), GA_ROOT);
   if (GetActiveWindow() == form) {
-    ::SetFocus(native_->Window());
+    ::SetFocus(GetNative().Window());
   } else if (auto* owner = FormOf(form)) {
-    owner->GetNative().focus = native_->Window();
+    owner->GetNative().focus = GetNative().Window();
   }
 }
 

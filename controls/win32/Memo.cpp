@@ -6,7 +6,6 @@
 #include <limits>
 #include <string>
 
-#include "controls/PaneText.h"
 #include "controls/win32/Native.h"
 
 namespace ostrel {
@@ -43,7 +42,7 @@ HWND CreateMemoWindow(const TForm& owner) {
   HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
                                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL, 0,
                                 0, 0, 0, win32::FormWindow(owner), nullptr, win32::Instance(), nullptr);
-  SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of its own: SetText keeps the capacity
+  SendMessageW(window, EM_SETLIMITTEXT, 0, 0);  // no limit of its own: the pane keeps the capacity
   SetWindowSubclass(window, KeepWrapWidth, kSubclassId, 0);
   return window;
 }
@@ -62,20 +61,26 @@ constexpr PaneCapacity kPaneCapacity{.crLfBytes = std::size_t{64} * 1024,
                                      .wrapWork = std::uint64_t{6144} * 6144,
                                      .markedWordBytes = kLongestMarkedWord};
 
+// The system's multi-line edit, which holds its text with CR LF breaks.
+class MemoWindow : public win32::PeerWindow<MemoPeer> {
+ public:
+  explicit MemoWindow(const TForm& owner) : PeerWindow(CreateMemoWindow(owner)) {}
+
+  const PaneCapacity& Capacity() const override { return kPaneCapacity; }
+  std::string_view LineBreak() const override { return "\r\n"; }
+  std::u16string Shown() const override {
+    const std::wstring text = win32::WideWindowText(Window());
+    return {text.begin(), text.end()};
+  }
+  void Show(const std::u16string& text) override {
+    SetWindowTextW(Window(), reinterpret_cast<const wchar_t*>(text.c_str()));
+  }
+};
+
 }  // namespace
 
 const std::size_t TMemo::kCapacity = kPaneCapacity.crLfBytes;
 
-TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<Native>(CreateMemoWindow(owner))) {}
-
-void TMemo::SetText(std::string_view bytes) {
-  HWND edit = GetNative().Window();
-  const std::wstring shown = win32::WideWindowText(edit);
-  const auto text =
-      PaneTextToShow(bytes, kPaneCapacity, {reinterpret_cast<const char16_t*>(shown.data()), shown.size()});
-  if (text) SetWindowTextW(edit, reinterpret_cast<const wchar_t*>(text->c_str()));
-}
-
-std::string TMemo::Text() const { return win32::Utf8(win32::WideWindowText(GetNative().Window())); }
+TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<MemoWindow>(owner)) {}
 
 }  // namespace ostrel

@@ -8,21 +8,15 @@ namespace ostrel {
 
 TControl::Native::~Native() { DestroyWindow(window_); }
 
-void TControl::Native::SetBounds(int left, int top, int width, int height) {
-  left_ = left, top_ = top, width_ = width, height_ = height;
-  const UINT dpi = win32::WindowDpi(window_);
-  MoveWindow(window_, win32::Scaled(left, dpi), win32::Scaled(top, dpi), win32::Scaled(std::max(0, width), dpi),
-             win32::Scaled(std::max(0, height), dpi), TRUE);
-}
-
-void TControl::Native::Rescale(HFONT font) {
-  SendMessageW(window_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
-  SetBounds(left_, top_, width_, height_);
-}
-
 namespace win32 {
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
+
+void PlaceWindow(HWND window, int left, int top, int width, int height) {
+  const UINT dpi = WindowDpi(window);
+  MoveWindow(window, Scaled(left, dpi), Scaled(top, dpi), Scaled(std::max(0, width), dpi),
+             Scaled(std::max(0, height), dpi), TRUE);
+}
 
 std::wstring Widen(std::string_view bytes) {
   const std::u16string text = DecodeToUtf16(bytes);
@@ -30,13 +24,7 @@ std::wstring Widen(std::string_view bytes) {
 }
 
 std::string Utf8(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int length = static_cast<int>(text.size());
-  std::string bytes(
-      static_cast<std::size_t>(WideCharToMultiByte(CP_UTF8, 0, text.data(), length, nullptr, 0, nullptr, nullptr)),
-      '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), length, bytes.data(), static_cast<int>(bytes.size()), nullptr, nullptr);
-  return bytes;
+  return EncodeUtf8({reinterpret_cast<const char16_t*>(text.data()), text.size()});
 }
 
 std::wstring WideWindowText(HWND window) {

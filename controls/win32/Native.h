@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,38 +10,24 @@
 #include "controls/Application.h"
 #include "controls/Control.h"
 #include "controls/Form.h"
-#include "controls/FormState.h"
 #include "controls/win32/Dpi.h"
 
 namespace ostrel {
 
 class TCalendar;
 
-// A control's child window. Bounds are kept in logical units (96 per inch) and placed in pixels of the form's
-// density, so the layout is the same at every density; the window goes with the control.
+// A control's child window; it goes with the control.
 class TControl::Native {
  public:
   explicit Native(HWND window) : window_(window) {}
   virtual ~Native();
   HWND Window() const { return window_; }
 
-  void SetBounds(int left, int top, int width, int height);
-  int Left() const { return left_; }
-  int Top() const { return top_; }
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  // Places the window again, and in the new font, for the form's density.
-  virtual void Rescale(HFONT font);
-
   Native(const Native&) = delete;
   Native& operator=(const Native&) = delete;
 
  private:
   HWND window_;
-  int left_ = 0;
-  int top_ = 0;
-  int width_ = 0;
-  int height_ = 0;
 };
 
 // The form's top-level window and what it keeps of its state.
@@ -51,8 +38,8 @@ class TForm::Native {
   HFONT font = nullptr;  // the design font at the window's density
   UINT dpi = 96;
   HWND focus = nullptr;  // the control to focus when the form becomes active
-  FormState state;
-  std::vector<TControl::Native*> controls;
+  FormEvents* events = nullptr;
+  std::vector<TControl*> controls;
 };
 
 // The application's own window, never seen itself: it carries the taskbar button, titled with the application's
@@ -76,6 +63,25 @@ HINSTANCE Instance();
 
 // Pixels at dpi back in logical units (96 per inch).
 inline int Unscaled(int pixels, UINT dpi) { return MulDiv(pixels, 96, static_cast<int>(dpi)); }
+
+// Places a control's window at bounds in logical units (96 per inch), in pixels of its density, so the layout is
+// the same at every density; a negative size shows as none.
+void PlaceWindow(HWND window, int left, int top, int width, int height);
+
+// A control's window as its peer of the given kind.
+template <class Peer>
+class PeerWindow : public Peer {
+ public:
+  explicit PeerWindow(std::unique_ptr<TControl::Native> native) : native_(std::move(native)) {}
+  explicit PeerWindow(HWND window) : PeerWindow(std::make_unique<TControl::Native>(window)) {}
+
+  TControl::Native& GetNative() override { return *native_; }
+  HWND Window() const { return native_->Window(); }
+  void Place(int left, int top, int width, int height) override { PlaceWindow(Window(), left, top, width, height); }
+
+ private:
+  std::unique_ptr<TControl::Native> native_;
+};
 
 // Bytes decoded for display as UTF-16, the system's own text.
 std::wstring Widen(std::string_view bytes);

@@ -122,6 +122,35 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodingCase{"one_bad_byte_makes_all_1252", "\xc3\xa9\xe9", u"\u00c3\u00a9\u00e9"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct EncodingCase {
+  const char* name;
+  std::u16string text;
+  std::string bytes;
+};
+
+void PrintTo(const EncodingCase& encoding, std::ostream* out) { *out << encoding.name; }
+
+class TextEncodingTest : public ::testing::TestWithParam<EncodingCase> {};
+
+TEST_P(TextEncodingTest, EncodesUtf8AndALoneSurrogateAsTheReplacementCharacter) {
+  const EncodingCase& encoding = GetParam();
+  EXPECT_EQ(EncodeUtf8(encoding.text), encoding.bytes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TextEncodingTest,
+    ::testing::Values(EncodingCase{"ascii", u"lunch 12:30\r\n", "lunch 12:30\r\n"},
+                      EncodingCase{"two_and_three_bytes", u"caf\u00e9 \u20ac", "caf\xc3\xa9 \xe2\x82\xac"},
+                      EncodingCase{"surrogate_pair", u"\U0001F4C5", "\xf0\x9f\x93\x85"},
+                      EncodingCase{"lone_high",
+                                   u"a\xD83D"
+                                   u"b",
+                                   "a\xef\xbf\xbd"
+                                   "b"},
+                      EncodingCase{"high_at_the_end", u"a\xD83D", "a\xef\xbf\xbd"},
+                      EncodingCase{"low_before_high", u"\xDCC5\xD83D", "\xef\xbf\xbd\xef\xbf\xbd"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct PaneSizeCase {
   const char* name;
   std::string bytes;

@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "controls/Form.h"
+#include "controls/ListView.h"
 #include "controls/qt/ListView.h"
 
-using ostrel::qt::TListView;
+using ostrel::TListView;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -25,17 +27,19 @@ class PaintCounter : public QObject {
   }
 };
 
-// A shown window holding the list and a widget to take the focus from it.
+// A shown form holding the list and a widget to take the focus from it.
 struct ListFixture {
   ListFixture() {
-    window.resize(400, 260);
-    list.setGeometry(0, 0, 400, 200);
+    form.SetClientSize(400, 260);
+    list.SetBounds(0, 0, 400, 200);
     other.setGeometry(0, 210, 100, 30);
-    window.show();
+    form.Show();
   }
-  QWidget window;
-  TListView list{&window};
-  QWidget other{&window};
+  ostrel::TForm form;
+  TListView& list = *new TListView(form);  // owned by the form
+  ostrel::qt::TListView& view = ostrel::qt::WidgetOf<ostrel::qt::TListView>(list);
+  QWidget& window = ostrel::qt::WindowOf(form);
+  QWidget other{ostrel::qt::WindowOf(form).ClientArea()};
 };
 
 void Rebuild(TListView& list, const std::vector<std::pair<std::string, Lines>>& rows) {
@@ -56,9 +60,9 @@ class ListViewQtTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     Rebuild(f.list, {{"1-3-2026", {"old"}}});
     QCoreApplication::processEvents();
-    PaintCounter counter(f.list.viewport());
-    QSignalSpy resets(f.list.model(), &QAbstractItemModel::modelReset);
-    QSignalSpy inserts(f.list.model(), &QAbstractItemModel::rowsInserted);
+    PaintCounter counter(f.view.viewport());
+    QSignalSpy resets(f.view.model(), &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(f.view.model(), &QAbstractItemModel::rowsInserted);
 
     f.list.BeginUpdate();
     f.list.Clear();
@@ -66,18 +70,18 @@ class ListViewQtTest : public QObject {
       f.list.AddRow(caption, {"lunch"});
       QCoreApplication::processEvents();
     }
-    QVERIFY(f.list.isHidden());
+    QVERIFY(f.view.isHidden());
     QCOMPARE(counter.paints, 0);
     f.list.EndUpdate();
     QCoreApplication::processEvents();
 
-    QVERIFY(f.list.isVisible());
+    QVERIFY(f.view.isVisible());
     QCOMPARE(counter.paints, 1);
     QCOMPARE(resets.count(), 1);
     QCOMPARE(inserts.count(), 0);
     QCOMPARE(f.list.RowCount(), 3);
-    QCOMPARE(f.list.model()->rowCount(), 3);
-    QCOMPARE(f.list.CellText(1, 0), "21-3-2026");
+    QCOMPARE(f.view.model()->rowCount(), 3);
+    QCOMPARE(f.view.CellText(1, 0), "21-3-2026");
   }
 
   void TabMovesOnToTheNextControl() {
@@ -86,8 +90,8 @@ class ListViewQtTest : public QObject {
     f.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     Rebuild(f.list, {{"3-3-2026", {"lunch"}}, {"4-3-2026", {"gym"}}});
-    f.list.setFocus();
-    QTest::keyClick(&f.list, Qt::Key_Tab);
+    f.view.setFocus();
+    QTest::keyClick(&f.view, Qt::Key_Tab);
     QVERIFY(f.other.hasFocus());
   }
 
@@ -95,19 +99,19 @@ class ListViewQtTest : public QObject {
     ListFixture f;
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     Rebuild(f.list, {{"21-3-2026", {"b"}}, {"3-3-2026", {"a"}}});
-    QSignalSpy headerClicks(f.list.horizontalHeader(), &QHeaderView::sectionClicked);
-    QHeaderView* header = f.list.horizontalHeader();
+    QSignalSpy headerClicks(f.view.horizontalHeader(), &QHeaderView::sectionClicked);
+    QHeaderView* header = f.view.horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(header->sectionPosition(0) + 10, 5));
     QCOMPARE(headerClicks.count(), 0);
-    QCOMPARE(f.list.CellText(0, 0), "21-3-2026");
-    QVERIFY(!f.list.selectionModel()->hasSelection());
+    QCOMPARE(f.view.CellText(0, 0), "21-3-2026");
+    QVERIFY(!f.view.selectionModel()->hasSelection());
 
-    f.list.setFocus();
-    f.list.setCurrentIndex(f.list.model()->index(0, 0));
-    QTest::keyClick(&f.list, Qt::Key_F2);
-    QTest::mouseDClick(f.list.viewport(), Qt::LeftButton, {}, f.list.visualRect(f.list.model()->index(0, 0)).center());
-    QVERIFY(!f.list.findChild<QLineEdit*>());
-    QCOMPARE(f.list.CellText(0, 0), "21-3-2026");
+    f.view.setFocus();
+    f.view.setCurrentIndex(f.view.model()->index(0, 0));
+    QTest::keyClick(&f.view, Qt::Key_F2);
+    QTest::mouseDClick(f.view.viewport(), Qt::LeftButton, {}, f.view.visualRect(f.view.model()->index(0, 0)).center());
+    QVERIFY(!f.view.findChild<QLineEdit*>());
+    QCOMPARE(f.view.CellText(0, 0), "21-3-2026");
   }
 
   void TheSelectionShowsOnlyWhileFocused() {
@@ -115,18 +119,18 @@ class ListViewQtTest : public QObject {
     f.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     Rebuild(f.list, {{"3-3-2026", {"lunch"}}, {"4-3-2026", {"gym"}}});
-    f.list.setFocus();
-    QTest::mouseClick(f.list.viewport(), Qt::LeftButton, {}, f.list.visualRect(f.list.model()->index(1, 0)).center());
-    QCOMPARE(f.list.selectionModel()->selectedRows().size(), 1);
-    const QPoint inSelectedRow = f.list.visualRect(f.list.model()->index(1, 1)).topLeft() + QPoint(3, 3);
-    const QColor highlight = f.list.palette().color(QPalette::Active, QPalette::Highlight);
-    QCOMPARE(f.list.viewport()->grab().toImage().pixelColor(inSelectedRow), highlight);
+    f.view.setFocus();
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.view.visualRect(f.view.model()->index(1, 0)).center());
+    QCOMPARE(f.view.selectionModel()->selectedRows().size(), 1);
+    const QPoint inSelectedRow = f.view.visualRect(f.view.model()->index(1, 1)).topLeft() + QPoint(3, 3);
+    const QColor highlight = f.view.palette().color(QPalette::Active, QPalette::Highlight);
+    QCOMPARE(f.view.viewport()->grab().toImage().pixelColor(inSelectedRow), highlight);
 
     f.other.setFocusPolicy(Qt::StrongFocus);
     f.other.setFocus();
-    QVERIFY(!f.list.hasFocus());
-    QVERIFY(f.list.viewport()->grab().toImage().pixelColor(inSelectedRow) != highlight);
-    QCOMPARE(f.list.selectionModel()->selectedRows().size(), 1);
+    QVERIFY(!f.view.hasFocus());
+    QVERIFY(f.view.viewport()->grab().toImage().pixelColor(inSelectedRow) != highlight);
+    QCOMPARE(f.view.selectionModel()->selectedRows().size(), 1);
   }
 };
 

@@ -3,10 +3,22 @@
 
 #include <string>
 
+#include "controls/Form.h"
+#include "controls/Memo.h"
 #include "controls/qt/Memo.h"
 
 using namespace std::string_literals;
-using ostrel::qt::TMemo;
+
+namespace {
+
+// A form holding the pane, and the pane's Qt editor.
+struct PaneFixture {
+  ostrel::TForm form;
+  ostrel::TMemo& pane = *new ostrel::TMemo(form);  // owned by the form
+  ostrel::qt::TMemo& editor = ostrel::qt::WidgetOf<ostrel::qt::TMemo>(pane);
+};
+
+}  // namespace
 
 class MemoQtTest : public QObject {
   Q_OBJECT
@@ -14,45 +26,43 @@ class MemoQtTest : public QObject {
  private slots:
   void RefusesMoreLinesThanItsCapacity_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("lines") << QByteArray("x\n").repeated(TMemo::kLineCapacity) + "x";
-    QTest::newRow("blank CR LF lines") << QByteArray("\r\n").repeated(TMemo::kLineCapacity + 1);
+    QTest::newRow("lines") << QByteArray("x\n").repeated(ostrel::qt::TMemo::kLineCapacity) + "x";
+    QTest::newRow("blank CR LF lines") << QByteArray("\r\n").repeated(ostrel::qt::TMemo::kLineCapacity + 1);
   }
   void RefusesMoreLinesThanItsCapacity() {
     QFETCH(QByteArray, bytes);
-    TMemo memo;
-    memo.SetText("No appointment !!!!");
+    PaneFixture f;
+    f.pane.SetText("No appointment !!!!");
     try {
-      memo.SetText(std::string_view(bytes.constData(), bytes.size()));
+      f.pane.SetText(std::string_view(bytes.constData(), bytes.size()));
       QFAIL("a text over capacity was taken");
     } catch (const ostrel::EMemoCapacityError& e) {
       QCOMPARE(e.what(), "Text exceeds memo capacity"s);
     }
-    QCOMPARE(memo.Text(), "No appointment !!!!"s);
+    QCOMPARE(f.pane.Text(), "No appointment !!!!"s);
   }
 
   // A word too long for a line is cut anywhere either way; finding that out by word wrap costs seconds.
   void TextWithAVeryLongWordWrapsAnywhere() {
-    TMemo memo;
-    memo.SetText("lunch with Ann at the corner cafe");
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    memo.SetText("lunch\r\n" + std::string(2000, 'x'));
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAnywhere);
-    memo.SetText("gym");
-    QCOMPARE(memo.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    PaneFixture f;
+    f.pane.SetText("lunch with Ann at the corner cafe");
+    QCOMPARE(f.editor.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    f.pane.SetText("lunch\r\n" + std::string(2000, 'x'));
+    QCOMPARE(f.editor.wordWrapMode(), QTextOption::WrapAnywhere);
+    f.pane.SetText("gym");
+    QCOMPARE(f.editor.wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
   }
 
   void TabMovesToTheNextControl() {
-    QWidget window;
-    TMemo memo(&window);
-    QLineEdit next(&window);
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    memo.setFocus();
-    memo.SetText("lunch");
-    QTest::keyClick(&memo, Qt::Key_Tab);
+    PaneFixture f;
+    QLineEdit next(ostrel::qt::WindowOf(f.form).ClientArea());
+    f.form.Show();
+    QVERIFY(QTest::qWaitForWindowActive(&ostrel::qt::WindowOf(f.form)));
+    f.editor.setFocus();
+    f.pane.SetText("lunch");
+    QTest::keyClick(&f.editor, Qt::Key_Tab);
     QVERIFY(next.hasFocus());
-    QCOMPARE(memo.Text(), "lunch"s);
+    QCOMPARE(f.pane.Text(), "lunch"s);
   }
 };
 

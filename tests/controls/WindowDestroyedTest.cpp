@@ -5,10 +5,9 @@
 #include <cstdlib>
 #include <xcb/xcb.h>
 
-#include "controls/qt/Form.h"
+#include "controls/Form.h"
+#include "controls/qt/Bridge.h"
 #include "tests/support/qt/ErrorRecorder.h"
-
-using ostrel::qt::TForm;
 
 // Runs on an X display only: another X client destroys the form's window.
 class WindowDestroyedTest : public QObject {
@@ -19,23 +18,24 @@ class WindowDestroyedTest : public QObject {
   // close handler runs and the program ends.
   void AWindowDestroyedByAnotherClientClosesTheForm() {
     RecordingApplication app;
-    TForm form;
+    ostrel::TForm form;
+    ostrel::qt::TForm& window = ostrel::qt::WindowOf(form);
     int recorded = -1;
     form.OnClose = [&] { recorded = form.WindowState(); };
-    form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     QTimer hangGuard;  // only ends a hang; never fires when the close works
     hangGuard.setSingleShot(true);
     connect(&hangGuard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     hangGuard.start(10000);
-    const auto window = static_cast<xcb_window_t>(form.winId());
+    const auto id = static_cast<xcb_window_t>(window.winId());
     bool destroyed = false;
-    QTimer::singleShot(0, &form, [window, &destroyed] {
+    QTimer::singleShot(0, &window, [id, &destroyed] {
       xcb_connection_t* other = xcb_connect(nullptr, nullptr);
       // The server drops what a client that has hung up sent and it has not read yet: wait for the destroy's
       // answer before disconnecting, as Xlib's XCloseDisplay (xdotool) does.
-      xcb_generic_error_t* error = xcb_request_check(other, xcb_destroy_window_checked(other, window));
+      xcb_generic_error_t* error = xcb_request_check(other, xcb_destroy_window_checked(other, id));
       destroyed = xcb_connection_has_error(other) == 0 && error == nullptr;
       free(error);
       xcb_disconnect(other);
@@ -43,7 +43,7 @@ class WindowDestroyedTest : public QObject {
     const int exitCode = app.application.Run();
     QVERIFY2(destroyed, "the other X client could not destroy the window");
     QCOMPARE(exitCode, 0);
-    QVERIFY(!form.isVisible());
+    QVERIFY(!window.isVisible());
     QCOMPARE(recorded, 0);
   }
 };

@@ -27,7 +27,7 @@ using ostrel::testing::ScriptedModals;
 namespace {
 
 QString Caption(TForm1& form) { return Widget(form).windowTitle(); }
-QString Pane(TForm1& form) { return QString::fromStdString(Widget(form.Memo1).Text()); }
+QString Pane(TForm1& form) { return QString::fromStdString(form.Memo1->Text()); }
 
 }  // namespace
 
@@ -104,7 +104,7 @@ class MainWindowTest : public QObject {
       QVERIFY2(calendar.fontMetrics().horizontalAdvance(name) <= calendar.CellRect(0, column).width(),
                qPrintable(name));
     }
-    QCOMPARE(Widget(form.ListView1).RowCount(), 3);
+    QCOMPARE(form.ListView1->RowCount(), 3);
     for (int row = 0; row < 3; ++row) {
       QVERIFY2(ShowsWhole(Widget(form.ListView1), Widget(form.ListView1).model()->index(row, 0)),
                qPrintable(Widget(form.ListView1).CellText(row, 0)));
@@ -131,7 +131,7 @@ class MainWindowTest : public QObject {
              qPrintable(world.Errors().first()));
     QCOMPARE(Caption(form), "Ostrel 2.0");
     QCOMPARE(Pane(form), "");
-    QCOMPARE(Widget(form.ListView1).RowCount(), 0);
+    QCOMPARE(form.ListView1->RowCount(), 0);
     QVERIFY(Widget(form.ListView1).isVisible());
 
     world.WriteSettings();
@@ -188,7 +188,7 @@ class MainWindowTest : public QObject {
     world.ClickDay(today == 15 ? 16 : 15);
     QTest::keyClick(&Widget(form.Calendar1), Qt::Key_Home);
     form.SetClientSize(500, 450);
-    Widget(form.Memo1).SetText("typed into the pane");
+    form.Memo1->SetText("typed into the pane");
     Trigger(form, form.MenuItem1);
     ScriptedModals modals{Press("OK"), [](QDialog& dialog) { dialog.reject(); }};
     Trigger(form, form.MenuItem3);
