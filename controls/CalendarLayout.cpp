@@ -7,6 +7,7 @@ namespace ostrel {
 
 CalendarLayout::CalendarLayout(int width, int height, ReadingDirection direction)
     : width_(width),
+      height_(height),
       mirrored_(direction == ReadingDirection::kRightToLeft),
       pitch_(std::max(2, (std::min(width, height) - 1) / MonthGrid::kColumns)) {}
 

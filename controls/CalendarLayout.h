@@ -45,6 +45,8 @@ class CalendarLayout {
   int GridSize() const { return MonthGrid::kColumns * pitch_; }
   // The grid's lines in drawing order: the header's last, over the day lines they meet.
   std::vector<GridLine> Lines() const;
+  // The whole control, as wide and high as laid out.
+  CellBox Bounds() const { return {0, 0, width_, height_}; }
   // The header row with its lines.
   CellBox Header() const;
   // A cell of the 7 x 7 grid, inside its lines; row 0 is the header, column 0 Sunday's.
@@ -59,6 +61,7 @@ class CalendarLayout {
   CellBox Placed(CellBox box) const;
 
   int width_;
+  int height_;
   bool mirrored_;
   int pitch_;
 };

@@ -89,7 +89,7 @@ std::unique_ptr<TControl::Native> CalendarOn(TForm& owner, QDate date) {
   return std::make_unique<TControl::Native>(new qt::TCalendar(date, ClientAreaOf(owner)));
 }
 void ForwardChanges(TCalendar& calendar) {
-  qt::WidgetOf<qt::TCalendar>(calendar).OnChange = [&calendar] {
+  qt::WidgetOf<qt::TCalendar>(calendar).Core().OnChange = [&calendar] {
     if (calendar.OnChange) calendar.OnChange();
   };
 }

@@ -6,9 +6,7 @@
 #include <QPainter>
 
 #include <optional>
-#include <utility>
 
-#include "controls/Application.h"
 #include "controls/qt/CalendarAccessible.h"
 #include "controls/qt/TextCodec.h"
 
@@ -39,6 +37,20 @@ TextWidth WidthIn(const QFont& font) {
 
 QRect ToRect(const CellBox& cell) { return {cell.left, cell.top, cell.width, cell.height}; }
 
+QColor ColourOf(CalendarColour colour, const QPalette& palette) {
+  switch (colour) {
+    case CalendarColour::kWindow: return palette.color(QPalette::Base);
+    case CalendarColour::kButtonFace: return palette.color(QPalette::Button);
+    case CalendarColour::kButtonText: return palette.color(QPalette::ButtonText);
+    case CalendarColour::kHeaderLine: return Qt::black;
+    case CalendarColour::kDayLine: return kSilver;
+    case CalendarColour::kWindowText: return palette.color(QPalette::Active, QPalette::Text);
+    case CalendarColour::kHighlight: return palette.color(QPalette::Active, QPalette::Highlight);
+    case CalendarColour::kHighlightText: return palette.color(QPalette::Active, QPalette::HighlightedText);
+  }
+  return {};
+}
+
 std::optional<CalendarKey> CalendarKeyOf(int key) {
   switch (key) {
     case Qt::Key_Left: return CalendarKey::kLeft;
@@ -56,11 +68,7 @@ std::optional<CalendarKey> CalendarKeyOf(int key) {
 }  // namespace
 
 TCalendar::TCalendar(QDate date, QWidget* parent)
-    : QWidget(parent),
-      selection_(date.year(), date.month(), date.day()),
-      dayNameForms_(LocaleDayNames()),
-      dayNames_(dayNameForms_.abbreviated),
-      numberFont_(font()) {
+    : QWidget(parent), core_({date.year(), date.month(), date.day()}, LocaleDayNames(), *this), days_(core_) {
   InstallCalendarAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -72,30 +80,26 @@ QRect TCalendar::CellRect(int row, int column) const { return ToRect(Layout().Ce
 
 void TCalendar::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QPalette& colours = palette();
-  const CalendarLayout layout = Layout();
-  painter.fillRect(rect(), colours.color(QPalette::Base));
-  painter.fillRect(ToRect(layout.Header()), colours.color(QPalette::Button));
-
-  for (const GridLine& line : layout.Lines()) {
-    painter.setPen(line.header ? QColor(Qt::black) : kSilver);
-    painter.drawLine(line.x1, line.y1, line.x2, line.y2);
-  }
-
-  painter.setPen(colours.color(QPalette::ButtonText));
-  for (int column = 0; column < MonthGrid::kColumns; ++column) {
-    painter.drawText(CellRect(0, column), Qt::AlignCenter, DayName(column));
-  }
-  painter.setFont(numberFont_);
-  for (int day = 1; day <= Grid().DaysInMonth(); ++day) {
-    const QRect cell = ToRect(layout.CellOfDay(Grid(), day));
-    const bool selected = day == Day();
-    if (selected) painter.fillRect(cell, colours.color(QPalette::Active, QPalette::Highlight));
-    painter.setPen(colours.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
-    painter.drawText(cell, Qt::AlignCenter, QString::number(day));
-    if (selected && hasFocus()) {
-      painter.setPen(QPen(colours.color(QPalette::Active, QPalette::HighlightedText), 1, Qt::DotLine));
-      painter.drawRect(cell.adjusted(0, 0, -1, -1));
+  QFont numberFont = font();
+  if (core_.NumberPixels() > 0) numberFont.setPixelSize(core_.NumberPixels());
+  for (const PaintStep& step : core_.Picture()) {
+    const QColor colour = ColourOf(step.colour, palette());
+    const QRect box = ToRect(step.box);
+    switch (step.kind) {
+      case PaintStep::Kind::kFill: painter.fillRect(box, colour); break;
+      case PaintStep::Kind::kLine:
+        painter.setPen(colour);
+        painter.drawLine(step.line.x1, step.line.y1, step.line.x2, step.line.y2);
+        break;
+      case PaintStep::Kind::kText:
+        painter.setPen(colour);
+        painter.setFont(step.font == CalendarFont::kNumbers ? numberFont : font());
+        painter.drawText(box, Qt::AlignCenter, QString::fromStdU16String(step.text));
+        break;
+      case PaintStep::Kind::kFocusFrame:
+        painter.setPen(QPen(colour, 1, Qt::DotLine));
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        break;
     }
   }
 }
@@ -103,14 +107,14 @@ void TCalendar::paintEvent(QPaintEvent*) {
 void TCalendar::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const QPoint point = event->position().toPoint();
-    Changed(selection_.Release(Layout(), point.x(), point.y()));
+    core_.Release(point.x(), point.y());
   }
   QWidget::mouseReleaseEvent(event);
 }
 
 void TCalendar::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<CalendarKey> key = CalendarKeyOf(event->key())) {
-    Changed(selection_.Press(*key, Direction()));
+    core_.Press(*key);
     return;
   }
   QWidget::keyPressEvent(event);
@@ -138,20 +142,16 @@ void TCalendar::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LayoutDirectionChange) update();
 }
 
-void TCalendar::FitTexts() {
-  CalendarTexts texts =
-      FitCalendarTexts(dayNameForms_, Layout(), Grid(), QFontInfo(font()).pixelSize(), WidthIn(font()));
-  dayNames_ = std::move(texts.dayNames);
-  numberFont_ = font();
-  numberFont_.setPixelSize(texts.numberPixels);
-  update();
+void TCalendar::FitTexts() { core_.FitTexts(QFontInfo(font()).pixelSize(), WidthIn(font())); }
+
+void TCalendar::AnnounceSelection() { AnnounceSelectedDay(*this); }
+
+std::u16string TCalendar::LongDate(int year, int month, int day, int) const {
+  return QLocale::system().toString(QDate(year, month, day), QLocale::LongFormat).toStdU16String();
 }
 
-void TCalendar::Changed(bool changed) {
-  if (!changed) return;
-  update();
-  AnnounceSelectedDay(*this);
-  Guard(OnChange);
+std::u16string TCalendar::SelectedDayDescription() const {
+  return describer_ ? describer_->toPlainText().toStdU16String() : std::u16string();
 }
 
 void TCalendar::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }

@@ -5,34 +5,33 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <functional>
+#include <string>
 #include <string_view>
 
-#include "controls/CalendarLayout.h"
-#include "controls/CalendarSelection.h"
-#include "controls/DayNames.h"
+#include "controls/AccessibleDays.h"
+#include "controls/CalendarCore.h"
 
 namespace ostrel::qt {
 
-// The Qt calendar behind TCalendar: draws the grid and hands mouse, keys and size to the neutral rules.
-class TCalendar : public QWidget {
+// The Qt calendar behind TCalendar: paints the neutral core's picture with QPainter and hands it mouse, keys, size
+// and font.
+class TCalendar : public QWidget, private CalendarPort {
   Q_OBJECT
 
  public:
   explicit TCalendar(QDate date, QWidget* parent = nullptr);
 
-  int Day() const { return selection_.Day(); }
-  int Month() const { return selection_.Month(); }
-  int Year() const { return selection_.Year(); }
-  const MonthGrid& Grid() const { return selection_.Grid(); }
-
-  // Raised, under the guard, exactly when the selected day changes to another day.
-  std::function<void()> OnChange;
+  int Day() const { return core_.Selection().Day(); }
+  int Month() const { return core_.Selection().Month(); }
+  int Year() const { return core_.Selection().Year(); }
+  const MonthGrid& Grid() const { return core_.Selection().Grid(); }
+  CalendarCore& Core() { return core_; }
+  AccessibleDays& Days() { return days_; }
 
   // A cell of the 7 x 7 grid; row 0 is the header.
   QRect CellRect(int row, int column) const;
   // The header's name of a column as shown.
-  QString DayName(int column) const { return QString::fromStdU16String(dayNames_.at(column)); }
+  QString DayName(int column) const { return QString::fromStdU16String(core_.DayName(column)); }
 
   QSize sizeHint() const override;
 
@@ -40,7 +39,6 @@ class TCalendar : public QWidget {
   void SetAccessibleName(std::string_view name);
   // The pane whose text describes the selected day to a screen reader: the day's appointments.
   void DescribeBy(const QPlainTextEdit& pane) { describer_ = &pane; }
-  QString SelectedDayDescription() const { return describer_ ? describer_->toPlainText() : QString(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -52,17 +50,19 @@ class TCalendar : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
-  CalendarLayout Layout() const { return {width(), height(), Direction()}; }
-  ReadingDirection Direction() const {
+  CalendarLayout Layout() const override { return {width(), height(), Direction()}; }
+  ReadingDirection Direction() const override {
     return layoutDirection() == Qt::RightToLeft ? ReadingDirection::kRightToLeft : ReadingDirection::kLeftToRight;
   }
-  void Changed(bool changed);
+  bool Focused() const override { return hasFocus(); }
+  void Repaint() override { update(); }
+  void AnnounceSelection() override;
+  std::u16string LongDate(int year, int month, int day, int weekday) const override;
+  std::u16string SelectedDayDescription() const override;
   void FitTexts();
 
-  CalendarSelection selection_;
-  DayNameForms dayNameForms_;
-  WeekdayNames dayNames_;
-  QFont numberFont_;
+  CalendarCore core_;
+  AccessibleDays days_;
   QPointer<const QPlainTextEdit> describer_;
 };
 

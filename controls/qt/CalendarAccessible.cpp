@@ -2,7 +2,6 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QDate>
 #include <QLocale>
 #include <QPointer>
 
@@ -12,8 +11,6 @@
 
 namespace ostrel::qt {
 namespace {
-
-QDate DateOf(const TCalendar& calendar, int day) { return {calendar.Year(), calendar.Month(), day}; }
 
 // One day of the month. Children of the table are the days in order, so a day's index is the day less one. The
 // selected day is described by the pane that shows its appointments, so a screen reader says them with the day.
@@ -33,16 +30,17 @@ class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterfac
   QString text(QAccessible::Text t) const override;
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
-    const QRect cell = calendar_->CellRect(rowIndex() + 1, columnIndex());
-    return {calendar_->mapToGlobal(cell.topLeft()), cell.size()};
+    const CellBox cell = calendar_->Days().Location(day_);
+    return {calendar_->mapToGlobal(QPoint(cell.left, cell.top)), QSize(cell.width, cell.height)};
   }
   QAccessible::Role role() const override { return QAccessible::Cell; }
   QAccessible::State state() const override {
+    const DayStates states = calendar_->Days().States(day_);
     QAccessible::State state;
     state.selectable = true;
     state.focusable = true;
-    state.selected = isSelected();
-    state.focused = isSelected() && calendar_->hasFocus();
+    state.selected = states.selected;
+    state.focused = states.focused;
     state.invisible = !calendar_->isVisible();
     return state;
   }
@@ -50,7 +48,7 @@ class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterfac
     return type == QAccessible::TableCellInterface ? static_cast<QAccessibleTableCellInterface*>(this) : nullptr;
   }
 
-  bool isSelected() const override { return calendar_->Day() == day_; }
+  bool isSelected() const override { return calendar_->Days().States(day_).selected; }
   QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
   QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
   int columnIndex() const override { return calendar_->Grid().ColumnOf(day_); }
@@ -79,7 +77,7 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
     return QAccessibleWidget::interface_cast(type);
   }
 
-  int childCount() const override { return Calendar().Grid().DaysInMonth(); }
+  int childCount() const override { return Calendar().Days().Count(); }
   QAccessibleInterface* child(int index) const override {
     return index >= 0 && index < childCount() ? Day(index + 1) : nullptr;
   }
@@ -90,15 +88,14 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
     return -1;
   }
   QAccessibleInterface* childAt(int x, int y) const override {
-    const TCalendar& calendar = Calendar();
-    const QPoint point = calendar.mapFromGlobal(QPoint(x, y));
-    for (int day = 1; day <= calendar.Grid().DaysInMonth(); ++day) {
-      const MonthGrid& grid = calendar.Grid();
-      if (calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).contains(point)) return Day(day);
-    }
-    return nullptr;
+    const QPoint point = Calendar().mapFromGlobal(QPoint(x, y));
+    const int day = Calendar().Days().DayAt(point.x(), point.y());
+    return day ? Day(day) : nullptr;
   }
-  QAccessibleInterface* focusChild() const override { return Calendar().hasFocus() ? Day(Calendar().Day()) : nullptr; }
+  QAccessibleInterface* focusChild() const override {
+    const int day = Calendar().Days().Focused();
+    return day ? Day(day) : nullptr;
+  }
 
   QAccessibleInterface* caption() const override { return nullptr; }
   QAccessibleInterface* summary() const override { return nullptr; }
@@ -143,8 +140,8 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
 
 QString DayCell::text(QAccessible::Text t) const {
   switch (t) {
-    case QAccessible::Name: return QLocale::system().toString(DateOf(*calendar_, day_), QLocale::LongFormat);
-    case QAccessible::Description: return isSelected() ? calendar_->SelectedDayDescription() : QString();
+    case QAccessible::Name: return QString::fromStdU16String(calendar_->Days().Name(day_));
+    case QAccessible::Description: return QString::fromStdU16String(calendar_->Days().Description(day_));
     default: return {};
   }
 }

@@ -3,11 +3,9 @@
 #include <array>
 #include <optional>
 #include <string>
-#include <utility>
 
-#include "controls/CalendarLayout.h"
-#include "controls/CalendarSelection.h"
-#include "controls/DayNames.h"
+#include "controls/AccessibleDays.h"
+#include "controls/CalendarCore.h"
 #include "controls/Memo.h"
 #include "controls/win32/CalendarAccessible.h"
 #include "controls/win32/Native.h"
@@ -64,6 +62,20 @@ std::optional<CalendarKey> CalendarKeyOf(WPARAM key) {
 
 RECT ToRect(const CellBox& cell) { return {cell.left, cell.top, cell.left + cell.width, cell.top + cell.height}; }
 
+COLORREF ColourOf(CalendarColour colour) {
+  switch (colour) {
+    case CalendarColour::kWindow: return GetSysColor(COLOR_WINDOW);
+    case CalendarColour::kButtonFace: return GetSysColor(COLOR_BTNFACE);
+    case CalendarColour::kButtonText: return GetSysColor(COLOR_BTNTEXT);
+    case CalendarColour::kHeaderLine: return kBlack;
+    case CalendarColour::kDayLine: return kSilver;
+    case CalendarColour::kWindowText: return GetSysColor(COLOR_WINDOWTEXT);
+    case CalendarColour::kHighlight: return GetSysColor(COLOR_HIGHLIGHT);
+    case CalendarColour::kHighlightText: return GetSysColor(COLOR_HIGHLIGHTTEXT);
+  }
+  return kBlack;
+}
+
 CalendarSelection Today() {
   SYSTEMTIME today;
   GetLocalTime(&today);
@@ -72,17 +84,20 @@ CalendarSelection Today() {
 
 }  // namespace
 
-// The calendar's window: the date, the texts fitted to the cells, and the painting.
-class CalendarWindow : public TControl::Native, private win32::CalendarAccess {
+// The calendar's window: paints the neutral core's picture with GDI and hands it mouse, keys, size and font.
+class CalendarWindow : public TControl::Native, private CalendarPort {
  public:
   CalendarWindow(HWND window, TCalendar& owner, const CalendarSelection& selection)
       : Native(window),
-        owner_(owner),
-        selection_(selection),
-        dayNameForms_{LocaleNames(LOCALE_SDAYNAME1), LocaleNames(LOCALE_SABBREVDAYNAME1),
-                      LocaleNames(LOCALE_SSHORTESTDAYNAME1)},
-        dayNames_(dayNameForms_.abbreviated),
-        accessibility_(window, *this) {
+        core_(
+            selection,
+            {LocaleNames(LOCALE_SDAYNAME1), LocaleNames(LOCALE_SABBREVDAYNAME1), LocaleNames(LOCALE_SSHORTESTDAYNAME1)},
+            *this),
+        days_(core_),
+        accessibility_(window, days_) {
+    core_.OnChange = [&owner] {
+      if (owner.OnChange) owner.OnChange();
+    };
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   // The window outlives this part of the control by the base's destructor: what it is sent then is not ours.
@@ -91,11 +106,11 @@ class CalendarWindow : public TControl::Native, private win32::CalendarAccess {
     if (numberFont_) DeleteObject(numberFont_);
   }
 
-  const CalendarSelection& Selection() const override { return selection_; }
+  const CalendarSelection& Selection() const { return core_.Selection(); }
   void DescribeBy(HWND pane) { describer_ = pane; }
-  const std::u16string& DayName(int column) const { return dayNames_.at(column); }
+  const std::u16string& DayName(int column) const { return core_.DayName(column); }
   POINT CentreOfDay(int day) const {
-    const CellBox cell = Layout().CellOfDay(selection_.Grid(), day);
+    const CellBox cell = days_.Location(day);
     return {cell.CentreX(), cell.CentreY()};
   }
 
@@ -103,24 +118,42 @@ class CalendarWindow : public TControl::Native, private win32::CalendarAccess {
 
  private:
   CalendarLayout Layout() const override;
-  void SelectDay(int day) override { Changed(selection_.Select(day)); }
-  std::wstring SelectedDayDescription() const override;
+  ReadingDirection Direction() const override {
+    return win32::Mirrored(Window()) ? ReadingDirection::kRightToLeft : ReadingDirection::kLeftToRight;
+  }
+  bool Focused() const override { return GetFocus() == Window(); }
+  void Repaint() override { InvalidateRect(Window(), nullptr, FALSE); }
+  void AnnounceSelection() override { accessibility_.SelectionChanged(); }
+  std::u16string LongDate(int year, int month, int day, int weekday) const override;
+  std::u16string SelectedDayDescription() const override;
   void FitTexts();
   void Paint(HDC dc) const;
-  void Changed(bool changed);
+  HFONT FontOf(CalendarFont font) const { return font == CalendarFont::kNumbers && numberFont_ ? numberFont_ : font_; }
 
-  TCalendar& owner_;
-  CalendarSelection selection_;
-  DayNameForms dayNameForms_;
-  WeekdayNames dayNames_;
+  CalendarCore core_;
+  AccessibleDays days_;
   HFONT font_ = nullptr;
   HFONT numberFont_ = nullptr;
   HWND describer_ = nullptr;  // the pane whose text is the selected day's description
   win32::CalendarAccessibility accessibility_;
 };
 
-std::wstring CalendarWindow::SelectedDayDescription() const {
-  return describer_ ? win32::WideWindowText(describer_) : std::wstring();
+std::u16string CalendarWindow::LongDate(int year, int month, int day, int weekday) const {
+  SYSTEMTIME date{};
+  date.wYear = static_cast<WORD>(year);
+  date.wMonth = static_cast<WORD>(month);
+  date.wDay = static_cast<WORD>(day);
+  date.wDayOfWeek = static_cast<WORD>(weekday);
+  wchar_t text[128] = {};
+  GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_LONGDATE, &date, nullptr, text, static_cast<int>(std::size(text)),
+                  nullptr);
+  return {text, text + wcslen(text)};
+}
+
+std::u16string CalendarWindow::SelectedDayDescription() const {
+  if (!describer_) return {};
+  const std::wstring text = win32::WideWindowText(describer_);
+  return {text.begin(), text.end()};
 }
 
 namespace {
@@ -169,60 +202,42 @@ void CalendarWindow::FitTexts() {
   HGDIOBJ old = SelectObject(dc, font_);
   TEXTMETRICW metrics{};
   GetTextMetricsW(dc, &metrics);
-  CalendarTexts texts = FitCalendarTexts(dayNameForms_, Layout(), selection_.Grid(),
-                                         metrics.tmHeight - metrics.tmInternalLeading, WidthOn(dc));
-  dayNames_ = std::move(texts.dayNames);
+  core_.FitTexts(metrics.tmHeight - metrics.tmInternalLeading, WidthOn(dc));
   SelectObject(dc, old);
   ReleaseDC(Window(), dc);
   if (numberFont_) DeleteObject(numberFont_);
-  numberFont_ = ResizedFont(font_, texts.numberPixels);
-  InvalidateRect(Window(), nullptr, FALSE);
+  numberFont_ = ResizedFont(font_, core_.NumberPixels());
 }
 
 void CalendarWindow::Paint(HDC dc) const {
-  RECT client;
-  GetClientRect(Window(), &client);
-  const CalendarLayout layout = Layout();
-  FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-  const RECT header = ToRect(layout.Header());
-  FillRect(dc, &header, GetSysColorBrush(COLOR_BTNFACE));
-
   HGDIOBJ oldPen = SelectObject(dc, GetStockObject(DC_PEN));
-  for (const GridLine& line : layout.Lines()) {
-    SetDCPenColor(dc, line.header ? kBlack : kSilver);
-    MoveToEx(dc, line.x1, line.y1, nullptr);
-    LineTo(dc, line.x2 + (line.y1 == line.y2), line.y2 + (line.x1 == line.x2));  // LineTo stops short of its end
-  }
-  SelectObject(dc, oldPen);
-
-  HGDIOBJ oldFont = font_ ? SelectObject(dc, font_) : nullptr;
+  HGDIOBJ oldFont = GetCurrentObject(dc, OBJ_FONT);
   SetBkMode(dc, TRANSPARENT);
-  constexpr UINT kCentred = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-  SetTextColor(dc, GetSysColor(COLOR_BTNTEXT));
-  for (int column = 0; column < MonthGrid::kColumns; ++column) {
-    RECT cell = ToRect(layout.Cell(0, column));
-    DrawTextW(dc, Wide(dayNames_[column]), -1, &cell, kCentred);
+  for (const PaintStep& step : core_.Picture()) {
+    RECT box = ToRect(step.box);
+    const COLORREF colour = ColourOf(step.colour);
+    switch (step.kind) {
+      case PaintStep::Kind::kFill:
+        SetDCBrushColor(dc, colour);
+        FillRect(dc, &box, static_cast<HBRUSH>(GetStockObject(DC_BRUSH)));
+        break;
+      case PaintStep::Kind::kLine: {
+        const GridLine& line = step.line;
+        SetDCPenColor(dc, colour);
+        MoveToEx(dc, line.x1, line.y1, nullptr);
+        LineTo(dc, line.x2 + (line.y1 == line.y2), line.y2 + (line.x1 == line.x2));  // LineTo stops short of its end
+        break;
+      }
+      case PaintStep::Kind::kText:
+        if (HFONT font = FontOf(step.font)) SelectObject(dc, font);
+        SetTextColor(dc, colour);
+        DrawTextW(dc, Wide(step.text), -1, &box, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        break;
+      case PaintStep::Kind::kFocusFrame: DrawFocusRect(dc, &box); break;
+    }
   }
-  if (numberFont_) SelectObject(dc, numberFont_);
-  const bool focused = GetFocus() == Window();
-  for (int day = 1; day <= selection_.Grid().DaysInMonth(); ++day) {
-    RECT cell = ToRect(layout.CellOfDay(selection_.Grid(), day));
-    const bool selected = day == selection_.Day();
-    if (selected) FillRect(dc, &cell, GetSysColorBrush(COLOR_HIGHLIGHT));
-    SetTextColor(dc, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
-    const std::wstring number = std::to_wstring(day);
-    DrawTextW(dc, number.c_str(), -1, &cell, kCentred);
-    if (selected && focused) DrawFocusRect(dc, &cell);
-  }
-  if (oldFont) SelectObject(dc, oldFont);
-}
-
-void CalendarWindow::Changed(bool changed) {
-  if (!changed) return;
-  InvalidateRect(Window(), nullptr, FALSE);
-  // Told after the change is handled, so that a screen reader finds the new day's appointments in the pane.
-  Guard(owner_.OnChange);
-  accessibility_.SelectionChanged();
+  SelectObject(dc, oldFont);
+  SelectObject(dc, oldPen);
 }
 
 LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -236,13 +251,10 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND: return 1;  // the paint covers every pixel
     case WM_LBUTTONDOWN: SetFocus(Window()); return 0;
-    case WM_LBUTTONUP:
-      Changed(selection_.Release(Layout(), static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))));
-      return 0;
+    case WM_LBUTTONUP: core_.Release(static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))); return 0;
     case WM_KEYDOWN:
       if (const std::optional<CalendarKey> key = CalendarKeyOf(wParam)) {
-        Changed(selection_.Press(
-            *key, win32::Mirrored(Window()) ? ReadingDirection::kRightToLeft : ReadingDirection::kLeftToRight));
+        core_.Press(*key);
         return 0;
       }
       break;

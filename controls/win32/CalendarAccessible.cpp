@@ -1,7 +1,8 @@
 #include "controls/win32/CalendarAccessible.h"
 
-#include <iterator>
 #include <oleacc.h>
+#include <optional>
+#include <string>
 
 #include "controls/win32/Native.h"
 
@@ -11,23 +12,34 @@
 namespace ostrel::win32 {
 namespace {
 
-// A day's name as the user's locale writes a full date.
-BSTR FullDate(const CalendarSelection& selection, int day) {
-  SYSTEMTIME date{};
-  date.wYear = static_cast<WORD>(selection.Year());
-  date.wMonth = static_cast<WORD>(selection.Month());
-  date.wDay = static_cast<WORD>(day);
-  date.wDayOfWeek = static_cast<WORD>(selection.Grid().ColumnOf(day));  // the grid's columns run from Sunday
-  wchar_t text[128] = {};
-  GetDateFormatEx(LOCALE_NAME_USER_DEFAULT, DATE_LONGDATE, &date, nullptr, text, static_cast<int>(std::size(text)),
-                  nullptr);
-  return SysAllocString(text);
+BSTR Bstr(const std::u16string& text) {
+  return SysAllocStringLen(reinterpret_cast<const wchar_t*>(text.data()), static_cast<UINT>(text.size()));
 }
 
-void SetChild(VARIANT* variant, long child) {
+std::optional<DayMove> DayMoveOf(long direction) {
+  switch (direction) {
+    case NAVDIR_NEXT: return DayMove::kNext;
+    case NAVDIR_PREVIOUS: return DayMove::kPrevious;
+    case NAVDIR_UP: return DayMove::kUp;
+    case NAVDIR_DOWN: return DayMove::kDown;
+    case NAVDIR_LEFT: return DayMove::kLeft;
+    case NAVDIR_RIGHT: return DayMove::kRight;
+    default: return std::nullopt;
+  }
+}
+
+HRESULT Answer(VARIANT* variant, long number) {
   VariantInit(variant);
   variant->vt = VT_I4;
-  variant->lVal = child;
+  variant->lVal = number;
+  return S_OK;
+}
+
+// A text, or S_FALSE for none.
+HRESULT Text(BSTR* answer, const std::u16string& text) {
+  if (text.empty()) return S_FALSE;
+  *answer = Bstr(text);
+  return *answer ? S_OK : E_OUTOFMEMORY;
 }
 
 HRESULT NoChild(VARIANT* variant) {
@@ -41,15 +53,15 @@ HRESULT NoChild(VARIANT* variant) {
 // not the days' (its name, parent, place, keyboard) the system's standard object for the window answers.
 class CalendarAccessible final : public IAccessible {
  public:
-  static CalendarAccessible* Create(HWND window, CalendarAccess& access) {
+  static CalendarAccessible* Create(HWND window, AccessibleDays& days) {
     IAccessible* standard = nullptr;
     if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
                                          reinterpret_cast<void**>(&standard))))
       return nullptr;
-    return new CalendarAccessible(window, access, standard);
+    return new CalendarAccessible(window, days, standard);
   }
 
-  void Disconnect() { access_ = nullptr; }
+  void Disconnect() { days_ = nullptr; }
 
   // IUnknown
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
@@ -83,8 +95,8 @@ class CalendarAccessible final : public IAccessible {
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return standard_->get_accParent(parent); }
   HRESULT STDMETHODCALLTYPE get_accChildCount(long* count) override {
-    if (!access_) return RPC_E_DISCONNECTED;
-    *count = access_->Selection().Grid().DaysInMonth();
+    if (!days_) return RPC_E_DISCONNECTED;
+    *count = days_->Count();
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) override {
@@ -95,24 +107,18 @@ class CalendarAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
     *name = nullptr;
-    int day = 0;
-    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
-    if (day == 0) return standard_->get_accName(child, name);
-    *name = FullDate(access_->Selection(), day);
-    return *name ? S_OK : E_OUTOFMEMORY;
+    return ByChild(
+        child, [&] { return standard_->get_accName(child, name); },
+        [&](int day) { return Text(name, days_->Name(day)); });
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
     return OwnOrNothing(child, value, &IAccessible::get_accValue);
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* description) override {
     *description = nullptr;
-    int day = 0;
-    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
-    if (day == 0) return standard_->get_accDescription(child, description);
-    const std::wstring text = day == access_->Selection().Day() ? access_->SelectedDayDescription() : L"";
-    if (text.empty()) return S_FALSE;
-    *description = SysAllocString(text.c_str());
-    return *description ? S_OK : E_OUTOFMEMORY;
+    return ByChild(
+        child, [&] { return standard_->get_accDescription(child, description); },
+        [&](int day) { return Text(description, days_->Description(day)); });
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
     return OwnOrNothing(child, help, &IAccessible::get_accHelp);
@@ -123,51 +129,41 @@ class CalendarAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT child, long* topic) override {
     *file = nullptr;
     *topic = 0;
-    int day = 0;
-    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
-    return day == 0 ? standard_->get_accHelpTopic(file, child, topic) : S_FALSE;
+    return ByChild(
+        child, [&] { return standard_->get_accHelpTopic(file, child, topic); }, [](int) { return S_FALSE; });
   }
   // A list of days, not a table: the interface has no rows, columns or headers to give a cell, while a screen
   // reader says of a list item that it is selected and which of how many it is.
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     VariantInit(role);
-    int day = 0;
-    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
-    SetChild(role, day == 0 ? ROLE_SYSTEM_LIST : ROLE_SYSTEM_LISTITEM);
-    return S_OK;
+    return ByChild(
+        child, [&] { return Answer(role, ROLE_SYSTEM_LIST); }, [&](int) { return Answer(role, ROLE_SYSTEM_LISTITEM); });
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     VariantInit(state);
-    int day = 0;
-    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
-    if (day == 0) return standard_->get_accState(child, state);
-    long flags = STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE;
-    if (day == access_->Selection().Day()) {
-      flags |= STATE_SYSTEM_SELECTED;
-      if (GetFocus() == window_) flags |= STATE_SYSTEM_FOCUSED;
-    }
-    SetChild(state, flags);
-    return S_OK;
+    return ByChild(
+        child, [&] { return standard_->get_accState(child, state); },
+        [&](int day) {
+          const DayStates states = days_->States(day);
+          return Answer(state, STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE |
+                                   (states.selected ? STATE_SYSTEM_SELECTED : 0) |
+                                   (states.focused ? STATE_SYSTEM_FOCUSED : 0));
+        });
   }
   // The focused day is the selected one, while the calendar has the focus.
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
-    if (!access_) return RPC_E_DISCONNECTED;
-    if (GetFocus() != window_) return NoChild(focus);
-    SetChild(focus, access_->Selection().Day());
-    return S_OK;
+    if (!days_) return RPC_E_DISCONNECTED;
+    return Reached(focus, days_->Focused());
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
-    if (!access_) return RPC_E_DISCONNECTED;
-    SetChild(selection, access_->Selection().Day());
-    return S_OK;
+    if (!days_) return RPC_E_DISCONNECTED;
+    return Answer(selection, days_->Selected());
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
     *action = nullptr;
-    int day = 0;
-    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
-    if (day == 0) return standard_->get_accDefaultAction(child, action);
-    *action = SysAllocString(L"Select");
-    return *action ? S_OK : E_OUTOFMEMORY;
+    return ByChild(
+        child, [&] { return standard_->get_accDefaultAction(child, action); },
+        [&](int) { return Text(action, u"Select"); });
   }
   // One day is selected at a time, and the focus is always on it: taking either takes the day.
   HRESULT STDMETHODCALLTYPE accSelect(long flags, VARIANT child) override {
@@ -176,14 +172,14 @@ class CalendarAccessible final : public IAccessible {
     if (day == 0) return standard_->accSelect(flags, child);
     if (flags & (SELFLAG_ADDSELECTION | SELFLAG_REMOVESELECTION | SELFLAG_EXTENDSELECTION)) return E_INVALIDARG;
     if (flags & SELFLAG_TAKEFOCUS) SetFocus(window_);
-    if (flags & (SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION)) access_->SelectDay(day);
+    if (flags & (SELFLAG_TAKEFOCUS | SELFLAG_TAKESELECTION)) days_->Select(day);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accLocation(long* left, long* top, long* width, long* height, VARIANT child) override {
     int day = 0;
     if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
     if (day == 0) return standard_->accLocation(left, top, width, height, child);
-    const CellBox cell = access_->Layout().CellOfDay(access_->Selection().Grid(), day);
+    const CellBox cell = days_->Location(day);
     RECT box{cell.left, cell.top, cell.left + cell.width, cell.top + cell.height};
     MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&box), 2);  // a mirrored window's box comes back whole
     *left = box.left;
@@ -196,78 +192,70 @@ class CalendarAccessible final : public IAccessible {
     VariantInit(end);
     int day = 0;
     if (const HRESULT valid = DayOf(start, &day); FAILED(valid)) return valid;
-    const MonthGrid& grid = access_->Selection().Grid();
     if (day == 0) {
       if (direction == NAVDIR_FIRSTCHILD) return Reached(end, 1);
-      if (direction == NAVDIR_LASTCHILD) return Reached(end, grid.DaysInMonth());
+      if (direction == NAVDIR_LASTCHILD) return Reached(end, days_->Count());
       return standard_->accNavigate(direction, start, end);
     }
-    const int towardsEnd = Mirrored(window_) ? -1 : 1;  // the columns run right to left in a mirrored window
-    switch (direction) {
-      case NAVDIR_NEXT: return Reached(end, day < grid.DaysInMonth() ? day + 1 : day, day);
-      case NAVDIR_PREVIOUS: return Reached(end, day > 1 ? day - 1 : day, day);
-      case NAVDIR_UP: return Reached(end, grid.Step(day, -1, 0), day);
-      case NAVDIR_DOWN: return Reached(end, grid.Step(day, 1, 0), day);
-      case NAVDIR_LEFT: return Reached(end, grid.Step(day, 0, -towardsEnd), day);
-      case NAVDIR_RIGHT: return Reached(end, grid.Step(day, 0, towardsEnd), day);
-      default: return E_INVALIDARG;
-    }
+    const std::optional<DayMove> move = DayMoveOf(direction);
+    return move ? Reached(end, days_->Reached(day, *move)) : E_INVALIDARG;
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
     VariantInit(hit);
-    if (!access_) return RPC_E_DISCONNECTED;
+    if (!days_) return RPC_E_DISCONNECTED;
     POINT point{x, y};
     ScreenToClient(window_, &point);
     RECT client;
     GetClientRect(window_, &client);
     if (!PtInRect(&client, point)) return S_FALSE;
-    SetChild(hit, access_->Layout().DayAt(access_->Selection().Grid(), point.x, point.y));  // 0 is the calendar
-    return S_OK;
+    return Answer(hit, days_->DayAt(point.x, point.y));  // 0 is the calendar
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
     int day = 0;
     if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
     if (day == 0) return standard_->accDoDefaultAction(child);
     SetFocus(window_);
-    access_->SelectDay(day);
+    days_->Select(day);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
-  CalendarAccessible(HWND window, CalendarAccess& access, IAccessible* standard)
-      : window_(window), access_(&access), standard_(standard) {}
+  CalendarAccessible(HWND window, AccessibleDays& days, IAccessible* standard)
+      : window_(window), days_(&days), standard_(standard) {}
   ~CalendarAccessible() { standard_->Release(); }
 
   // The day a child id names, 0 for the calendar itself.
   HRESULT DayOf(const VARIANT& child, int* day) const {
-    if (!access_) return RPC_E_DISCONNECTED;
+    if (!days_) return RPC_E_DISCONNECTED;
     if (child.vt != VT_I4) return E_INVALIDARG;
-    if (child.lVal != CHILDID_SELF && (child.lVal < 1 || child.lVal > access_->Selection().Grid().DaysInMonth()))
-      return E_INVALIDARG;
+    if (child.lVal != CHILDID_SELF && !days_->Holds(static_cast<int>(child.lVal))) return E_INVALIDARG;
     *day = static_cast<int>(child.lVal);
     return S_OK;
+  }
+
+  // What the standard object answers for the calendar itself, or what is answered for a day.
+  template <typename Own, typename ForDay>
+  HRESULT ByChild(const VARIANT& child, Own own, ForDay forDay) const {
+    int day = 0;
+    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
+    return day == 0 ? own() : forDay(day);
   }
 
   // A text the calendar may have and a day has not.
   HRESULT OwnOrNothing(VARIANT child, BSTR* text, HRESULT (STDMETHODCALLTYPE IAccessible::*own)(VARIANT, BSTR*)) {
     *text = nullptr;
-    int day = 0;
-    if (const HRESULT valid = DayOf(child, &day); FAILED(valid)) return valid;
-    return day == 0 ? (standard_->*own)(child, text) : S_FALSE;
+    return ByChild(
+        child, [&] { return (standard_->*own)(child, text); }, [](int) { return S_FALSE; });
   }
 
-  // Where a move ends: on another day, or nowhere when it would stay on the day it started from.
-  static HRESULT Reached(VARIANT* end, int day, int from = 0) {
-    if (day == from) return NoChild(end);
-    SetChild(end, day);
-    return S_OK;
-  }
+  // Where a move ends: on a day, or nowhere (0).
+  static HRESULT Reached(VARIANT* end, int day) { return day == 0 ? NoChild(end) : Answer(end, day); }
 
   LONG references_ = 1;
   HWND window_;
-  CalendarAccess* access_;
+  AccessibleDays* days_;
   IAccessible* standard_;
 };
 
@@ -279,19 +267,18 @@ CalendarAccessibility::~CalendarAccessibility() {
 
 LRESULT CalendarAccessibility::Answer(WPARAM wParam, LPARAM lParam) {
   if (static_cast<LONG>(lParam) != OBJID_CLIENT) return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
-  if (!object_) object_ = CalendarAccessible::Create(window_, access_);
+  if (!object_) object_ = CalendarAccessible::Create(window_, days_);
   if (!object_) return 0;
   return LresultFromObject(__uuidof(IAccessible), wParam, object_);
 }
 
 void CalendarAccessibility::SelectionChanged() const {
-  const LONG day = access_.Selection().Day();
-  if (GetFocus() == window_) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, day);
-  NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, day);
+  if (const int focused = days_.Focused()) NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, focused);
+  NotifyWinEvent(EVENT_OBJECT_SELECTION, window_, OBJID_CLIENT, days_.Selected());
 }
 
 void CalendarAccessibility::FocusTaken() const {
-  NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, access_.Selection().Day());
+  NotifyWinEvent(EVENT_OBJECT_FOCUS, window_, OBJID_CLIENT, days_.Selected());
 }
 
 }  // namespace ostrel::win32

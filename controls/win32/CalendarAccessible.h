@@ -2,27 +2,9 @@
 
 #include <windows.h>
 
-#include <string>
-
-#include "controls/CalendarLayout.h"
-#include "controls/CalendarSelection.h"
+#include "controls/AccessibleDays.h"
 
 namespace ostrel::win32 {
-
-// What the calendar's accessible object reads of the calendar and asks of it.
-class CalendarAccess {
- public:
-  virtual const CalendarSelection& Selection() const = 0;
-  // The cells in the window's client pixels.
-  virtual CalendarLayout Layout() const = 0;
-  // Takes a day as a click on it does.
-  virtual void SelectDay(int day) = 0;
-  // What a screen reader says with the selected day (its appointments), or nothing.
-  virtual std::wstring SelectedDayDescription() const = 0;
-
- protected:
-  ~CalendarAccess() = default;
-};
 
 class CalendarAccessible;
 
@@ -30,7 +12,7 @@ class CalendarAccessible;
 // request. A client may hold the object after the window is gone; it is cut off from the calendar then.
 class CalendarAccessibility {
  public:
-  CalendarAccessibility(HWND window, CalendarAccess& access) : window_(window), access_(access) {}
+  CalendarAccessibility(HWND window, AccessibleDays& days) : window_(window), days_(days) {}
   ~CalendarAccessibility();
 
   // The answer to WM_GETOBJECT.
@@ -44,7 +26,7 @@ class CalendarAccessibility {
 
  private:
   HWND window_;
-  CalendarAccess& access_;
+  AccessibleDays& days_;
   CalendarAccessible* object_ = nullptr;
 };
 
