@@ -47,16 +47,34 @@ bool FitsDosDate(const FILETIME& local) {
   return FileTimeToSystemTime(&local, &when) && when.wYear >= 1980 && when.wYear <= 2107;
 }
 
-}  // namespace
+struct FolderEntry {
+  DWORD attributes;
+  FILETIME written;
+};
 
-std::optional<std::uint32_t> FileAge(const std::string& path) {
+// A name with wildcards is searched for, as FindFirstFile matches it; any other name is one entry, read straight:
+// under Wine a search opens and reads the folder, ten times the time, and the month list makes 31 of them.
+std::optional<FolderEntry> EntryOf(const std::string& path) {
+  const std::size_t name = path.find_last_of("\\/") + 1;  // npos + 1 is the whole path
+  if (path.find_first_of("*?", name) == std::string::npos) {
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
+    return FolderEntry{data.dwFileAttributes, data.ftLastWriteTime};
+  }
   WIN32_FIND_DATAA found;
   const HANDLE search = FindFirstFileA(path.c_str(), &found);
   if (search == INVALID_HANDLE_VALUE) return std::nullopt;
   FindClose(search);
-  if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) return std::nullopt;
+  return FolderEntry{found.dwFileAttributes, found.ftLastWriteTime};
+}
+
+}  // namespace
+
+std::optional<std::uint32_t> FileAge(const std::string& path) {
+  const std::optional<FolderEntry> entry = EntryOf(path);
+  if (!entry || (entry->attributes & FILE_ATTRIBUTE_DIRECTORY)) return std::nullopt;
   FILETIME local;
-  if (!FileTimeToLocalFileTime(&found.ftLastWriteTime, &local) || !FitsDosDate(local)) {
+  if (!FileTimeToLocalFileTime(&entry->written, &local) || !FitsDosDate(local)) {
     return std::nullopt;
   }
   WORD dosDate = 0;
