@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 
 #include <algorithm>
 
@@ -20,8 +21,28 @@ void TListView::SetAccessibleName(std::string_view name) { qt::SetAccessibleName
 }  // namespace ostrel
 
 namespace ostrel::qt {
+namespace {
+
+// Qt sizes a header section for its title in bold, the face of a highlighted section. This header never highlights,
+// and measuring in bold cost a second font face loaded at every start only to be measured.
+class PlainHeader : public QHeaderView {
+ public:
+  explicit PlainHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+ protected:
+  QSize sectionSizeFromContents(int logicalIndex) const override {
+    QStyleOptionHeader option;
+    initStyleOption(&option);
+    option.section = logicalIndex;
+    option.text = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    return style()->sizeFromContents(QStyle::CT_HeaderSection, &option, QSize(), this);
+  }
+};
+
+}  // namespace
 
 TListView::TListView(QWidget* parent) : QTableView(parent) {
+  setHorizontalHeader(new PlainHeader(this));
   setModel(&model_);
   setShowGrid(true);
   setWordWrap(false);
