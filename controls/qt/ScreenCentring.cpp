@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QMargins>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -9,51 +10,65 @@
 namespace ostrel {
 namespace {
 
-void MoveToCentre(QWidget& window) {
-  const QScreen* screen = window.screen();
+// The window's frame is read from its native window, not from the widget: the widget keeps the frame it learnt at
+// its last move, and under load that can be one measured while the window manager was still building the frame.
+void MoveToCentre(QWidget& window, const QWindow& handle) {
+  const QScreen* screen = handle.screen();
   if (screen == nullptr) screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return;
-  QRect frame = window.frameGeometry();
+  const QMargins margins = handle.frameMargins();
+  QRect frame = handle.frameGeometry();
   frame.moveCenter(screen->availableGeometry().center());
-  window.move(frame.topLeft());
+  const QPoint client = frame.topLeft() + QPoint(margins.left(), margins.top());
+  // The widget's own frame cancels out, so the move puts the client area exactly there.
+  const QPoint by = client - window.geometry().topLeft();
+  if (!by.isNull()) window.move(window.pos() + by);
 }
 
-// While the window manager reparents the window, Qt can report a frame that does not even hold the window.
-bool FrameKnown(const QWidget& window) {
-  const QRect frame = window.frameGeometry();
-  return frame != window.geometry() && frame.contains(window.geometry());
-}
-
-// A window manager frames a window only once it is mapped, and under load its frame's extents can arrive after
-// the first exposure, so centring then misses by half the title bar. Centre again at each exposure or move until
-// the frame is known, then once more with it. With no window manager there is no frame: nothing moves it.
+// A window manager frames a window only once it is mapped, and under load the window can be shown, and centred,
+// while the frame is still being built. So it is centred again whenever a move finds its frame changed since it was
+// last centred; a move by the user changes no frame and is left alone.
 class CentreWhenFramed : public QObject {
  public:
-  CentreWhenFramed(QWidget& window, QWindow& handle) : QObject(&window), window_(window) {
+  CentreWhenFramed(QWidget& window, QWindow& handle) : QObject(&window), window_(window), handle_(handle) {
     handle.installEventFilter(this);
   }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    const bool exposed = event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed();
-    if (!exposed && event->type() != QEvent::Move) return false;
-    if (FrameKnown(window_)) {
-      watched->removeEventFilter(this);
-      deleteLater();
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && handle_.isExposed() && !exposed_) {
+      exposed_ = true;
+      Centre();
+    } else if (event->type() == QEvent::Move && exposed_) {
+      // Once the widget has taken the move in too, so that both tell the same place.
+      QMetaObject::invokeMethod(this, &CentreWhenFramed::CentreIfFrameChanged, Qt::QueuedConnection);
     }
-    if (exposed || FrameKnown(window_)) MoveToCentre(window_);
     return false;
   }
 
  private:
+  void CentreIfFrameChanged() {
+    if (handle_.frameMargins() != centredWith_) Centre();
+  }
+
+  void Centre() {
+    centredWith_ = handle_.frameMargins();
+    MoveToCentre(window_, handle_);
+  }
+
   QWidget& window_;
+  QWindow& handle_;
+  bool exposed_ = false;
+  QMargins centredWith_;
 };
 
 }  // namespace
 
 void CentreOnScreen(QWidget& window) {
-  MoveToCentre(window);
-  if (QWindow* handle = window.windowHandle()) new CentreWhenFramed(window, *handle);
+  QWindow* handle = window.windowHandle();
+  if (handle == nullptr) return;
+  MoveToCentre(window, *handle);
+  new CentreWhenFramed(window, *handle);
 }
 
 }  // namespace ostrel
