@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "controls/MarkRuns.h"
 #include "controls/TextDecoding.h"
 
 namespace ostrel {
 
-std::u16string CellText(std::string_view bytes, std::size_t longest) { return DecodeToUtf16(bytes, longest); }
+std::u16string CellText(std::string_view bytes, std::size_t longest) {
+  return WithMarkRunsCut(DecodeToUtf16(bytes, longest));
+}
 
 bool ListRows::EndUpdate() {
   if (updateDepth_ == 0) return false;

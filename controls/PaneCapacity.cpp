@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "controls/CombiningMarks.h"
 #include "controls/Memo.h"
 #include "controls/TextDecoding.h"
 #include "platform/LineBreaks.h"
@@ -30,15 +29,15 @@ bool EndsAWord(char32_t code) { return code == ' ' || code == '\t' || code == '\
 // The counts that only text decoded as UTF-8 can have: Windows-1252 has no marks and no direction controls.
 void CountLayoutCost(std::string_view bytes, PaneTextSize& size) {
   if (!IsValidUtf8(bytes)) return;
-  std::size_t run = 0;
+  MarkRun run;
   std::size_t wordStart = 0;
   bool wordMarked = false;
   for (std::size_t i = 0; i < bytes.size();) {
     const std::size_t start = i;
     const char32_t code = NextCodePoint(bytes, i);
-    const bool mark = IsCombiningMark(code);
-    run = mark ? run + 1 : 0;
-    size.marksInARow = std::max(size.marksInARow, run);
+    const std::size_t marks = run.Next(code);
+    const bool mark = marks > 0;
+    size.marksInARow = std::max(size.marksInARow, marks);
     if (IsBidiControl(code)) ++size.bidiControls;
     wordMarked = wordMarked || mark;
     const bool wordEnds = EndsAWord(code) || i == bytes.size();

@@ -5,6 +5,8 @@
 #include <limits>
 #include <string_view>
 
+#include "controls/MarkRuns.h"
+
 namespace ostrel {
 
 // What a text pane holds, counted alike on every back-end: a day is measured the same way wherever it is shown.
@@ -21,12 +23,6 @@ struct PaneTextSize {
   // The bytes of the longest word (up to a space, a tab or a line break) that holds a combining mark.
   std::size_t longestMarkedWord = 0;
 };
-
-// Text layout stacks a run of combining marks on the letter before it in time that grows faster than the run: on
-// Qt a letter with 15,000 accents took 0.5-0.8 s and one with 120,000 four seconds, while 240 KB of letters with 30
-// accents each shows as fast as a plain paragraph. Thirty is also the most that Unicode's stream-safe text allows
-// in a row; no script's writing comes near it.
-inline constexpr std::size_t kMostMarksInARow = 30;
 
 // Direction controls cost the layout a run each, isolates the most: 240 KB of text alternating isolates took Qt
 // 0.23-0.35 s of processor time, as much as 240 KB of single letters alternating ten scripts and three times a

@@ -44,6 +44,7 @@ class PlainHeader : public QHeaderView {
 TListView::TListView(QWidget* parent) : QTableView(parent) {
   setHorizontalHeader(new PlainHeader(this));
   setModel(&model_);
+  setItemDelegate(&cells_);
   setShowGrid(true);
   setWordWrap(false);
   setTextElideMode(Qt::ElideRight);
@@ -99,7 +100,10 @@ QString TListView::CellText(int row, int column) const {
 void TListView::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange) FitRowHeightToFont();
-  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) StyleChanged();
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+    cells_.Forget();
+    StyleChanged();
+  }
 }
 
 void TListView::focusInEvent(QFocusEvent* event) {

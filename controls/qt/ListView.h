@@ -4,6 +4,7 @@
 
 #include "controls/ListView.h"
 #include "controls/qt/Bridge.h"
+#include "controls/qt/ListCellDelegate.h"
 #include "controls/qt/ListRowsModel.h"
 
 namespace ostrel::qt {
@@ -22,7 +23,10 @@ class TListView : public QTableView, public ListPeer {
 
   ostrel::TControl::Native& GetNative() override { return native_; }
   void Place(int left, int top, int width, int height) override;
-  void ShowRows(const ListRows& rows) override { model_.Refresh(rows); }
+  void ShowRows(const ListRows& rows) override {
+    cells_.Forget();
+    model_.Refresh(rows);
+  }
   void ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) override;
   int WidestCaption() const override;
   int VerticalBarWidth() const override;
@@ -43,6 +47,7 @@ class TListView : public QTableView, public ListPeer {
 
   ostrel::TControl::Native native_{this};
   ListRowsModel model_{this};
+  ListCellDelegate cells_{this};
 };
 
 }  // namespace ostrel::qt

@@ -1,7 +1,9 @@
 #include "controls/qt/MainIcon.h"
 
 #include <QIconEngine>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 
 #include <array>
 
@@ -17,6 +19,17 @@ struct IconPicture {
 // icon has at the window's creation, so a larger one would be decoded and sent on every start for no one to see:
 // launchers take the large pictures from the desktop entry's icons.
 constexpr std::array<IconPicture, 3> kPictures{{{16, ":/MAINICON-16"}, {32, ":/MAINICON-32"}, {48, ":/MAINICON-48"}}};
+
+// A picture is held as its PNG's pixels, RGBA row by row, stored uncompressed: decoding the three PNGs at every
+// start on X cost more than the rest of the icon's way to the window.
+QPixmap PictureOf(const IconPicture& picture) {
+  const QResource pixels(QLatin1String(picture.resource));
+  if (pixels.compressionAlgorithm() != QResource::NoCompression ||
+      pixels.size() != qint64{4} * picture.size * picture.size) {
+    return {};
+  }
+  return QPixmap::fromImage(QImage(pixels.data(), picture.size, picture.size, QImage::Format_RGBA8888));
+}
 
 class MainIconEngine : public QIconEngine {
  public:
@@ -40,7 +53,7 @@ class MainIconEngine : public QIconEngine {
  private:
   const QIcon& Loaded() {
     if (icon_.isNull()) {
-      for (const IconPicture& picture : kPictures) icon_.addPixmap(QPixmap(QLatin1String(picture.resource), "PNG"));
+      for (const IconPicture& picture : kPictures) icon_.addPixmap(PictureOf(picture));
     }
     return icon_;
   }

@@ -2,6 +2,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTest>
 
 #include <stdexcept>
@@ -10,6 +11,16 @@
 #include "controls/qt/TextCodec.h"
 #include "tests/support/qt/ErrorRecorder.h"
 #include "tests/support/qt/ScriptedModals.h"
+
+namespace {
+
+// The pixels alone: a PNG also brings its colour space, which nothing that shows the icon reads.
+QByteArray PixelsOf(const QImage& image) {
+  const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+  return {reinterpret_cast<const char*>(argb.constBits()), static_cast<qsizetype>(argb.sizeInBytes())};
+}
+
+}  // namespace
 
 class ApplicationTest : public QObject {
   Q_OBJECT
@@ -98,6 +109,9 @@ class ApplicationTest : public QObject {
       QCOMPARE(picture.size(), size);
       QVERIFY(picture.hasAlphaChannel());
       QVERIFY(picture.pixelColor(size.width() / 2, size.height() / 2).alpha() > 0);
+      // The window gets the picture the desktop entry installs for the size, pixel for pixel.
+      const QImage installed(QStringLiteral(OSTREL_RESOURCES "/MAINICON-%1.png").arg(size.width()));
+      QCOMPARE(PixelsOf(picture), PixelsOf(QPixmap::fromImage(installed).toImage()));
     }
   }
 

@@ -5,8 +5,12 @@
 #include <array>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "controls/ListRows.h"
+#include "controls/MarkRuns.h"
 
 namespace ostrel {
 namespace {
@@ -80,6 +84,39 @@ TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
   EXPECT_EQ(CellText(valid + "\xff"), std::u16string(1023, u'a') + u"\u00c3");
   // A character beyond the basic plane is shown whole or not at all.
   EXPECT_EQ(CellText(std::string(1023, 'a') + "\xf0\x9f\x93\x85"), std::u16string(1023, u'a'));
+}
+
+std::string Repeated(std::string_view piece, std::size_t count) {
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+std::u16string Repeated(std::u16string_view piece, std::size_t count) {
+  std::u16string text;
+  for (std::size_t i = 0; i < count; ++i) text += piece;
+  return text;
+}
+
+// A cell shows no more of a run of combining marks than the pane takes; the marks of a run past the cut are left
+// out, the characters after it shown.
+TEST(CellTextTest, ARunOfCombiningMarksIsCutToTheMostThePaneTakes) {
+  const std::string acute = "\xcc\x81";         // U+0301
+  const std::string stem = "\xf0\x9d\x85\xa5";  // U+1D165, beyond the basic plane
+  const std::u16string acute16 = u"\u0301";
+  const std::u16string stem16 = u"\U0001D165";
+  const std::vector<std::pair<std::string, std::u16string>> cases = {
+      {"a" + Repeated(acute, kMostMarksInARow), u"a" + Repeated(acute16, kMostMarksInARow)},
+      {"a" + Repeated(acute, kMostMarksInARow + 1), u"a" + Repeated(acute16, kMostMarksInARow)},
+      {"a" + Repeated(acute, 15000), u"a" + Repeated(acute16, kMostMarksInARow)},
+      {"a" + Repeated(acute, 40) + " b" + Repeated(acute, 40) + " c",
+       u"a" + Repeated(acute16, kMostMarksInARow) + u" b" + Repeated(acute16, kMostMarksInARow) + u" c"},
+      {"x" + Repeated(stem, kMostMarksInARow + 5) + "y", u"x" + Repeated(stem16, kMostMarksInARow) + u"y"},
+      {Repeated("a" + acute, 600), Repeated(u"a" + acute16, 512)},
+      // As Windows-1252 the same bytes are two letters each, no marks.
+      {"a" + Repeated(acute, 40) + "\xff", u"a" + Repeated(u"\u00cc\u0081", 40) + u"\u00ff"},
+  };
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(CellText(cases[i].first), cases[i].second) << "case " << i;
 }
 
 }  // namespace

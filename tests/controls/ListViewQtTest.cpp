@@ -1,8 +1,10 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyledItemDelegate>
 #include <QTest>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,17 @@ struct ListFixture {
   QWidget& window = ostrel::qt::WindowOf(form);
   QWidget other{ostrel::qt::WindowOf(form).ClientArea()};
 };
+
+// The view's cells as its own delegate draws them beside those the style's standard delegate draws.
+std::pair<QImage, QImage> OwnAndStandardCells(ostrel::qt::TListView& view) {
+  const QImage own = view.viewport()->grab().toImage();
+  QAbstractItemDelegate* cells = view.itemDelegate();
+  QStyledItemDelegate standard;
+  view.setItemDelegate(&standard);
+  const QImage drawn = view.viewport()->grab().toImage();
+  view.setItemDelegate(cells);
+  return {own, drawn};
+}
 
 void Rebuild(TListView& list, const std::vector<std::pair<std::string, Lines>>& rows) {
   list.BeginUpdate();
@@ -112,6 +125,43 @@ class ListViewQtTest : public QObject {
     QTest::mouseDClick(f.view.viewport(), Qt::LeftButton, {}, f.view.visualRect(f.view.model()->index(0, 0)).center());
     QVERIFY(!f.view.findChild<QLineEdit*>());
     QCOMPARE(f.view.CellText(0, 0), "21-3-2026");
+  }
+
+  // The cells keep their cut text between repaints; each change that moves or cuts it anew must reach them.
+  void CellsLookAsTheStyleDrawsThemAfterEachChange() {
+    ListFixture f;
+    f.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.window));
+    const std::string longText(300, 'w');
+    Rebuild(
+        f.list,
+        {{"3-3-2026", {"lunch with Ann"}}, {"4-3-2026", {longText}}, {"5-3-2026", {}}, {"8-3-2026", {"two\nlines"}}});
+    f.view.setFocus();
+    QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.view.visualRect(f.view.model()->index(1, 0)).center());
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"rows shown", [] {}},
+        {"focus elsewhere",
+         [&f] {
+           f.other.setFocusPolicy(Qt::StrongFocus);
+           f.other.setFocus();
+         }},
+        {"narrower column", [&f] { f.list.SetColumnWidth(1, 120); }},
+        {"larger font",
+         [&f] {
+           QFont larger = f.view.font();
+           larger.setPointSize(larger.pointSize() + 5);
+           f.view.setFont(larger);
+         }},
+        {"other rows",
+         [&f] {
+           Rebuild(f.list, {{"6-3-2026", {"gym"}}, {"7-3-2026", {"dentist at ten"}}});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+      change();
+      const auto [own, standard] = OwnAndStandardCells(f.view);
+      QVERIFY2(own == standard, name);
+    }
   }
 
   void TheSelectionShowsOnlyWhileFocused() {
