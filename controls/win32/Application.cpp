@@ -44,8 +44,6 @@ TApplication::TApplication(int&, char**) : TApplication() {}
 TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath())) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
-  // Screen readers reach the controls' accessible objects through COM, in this thread's apartment.
-  native_->comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
   native_->window = win32::CreateApplicationWindow(*native_, title_);
   Register();
 }
@@ -64,6 +62,13 @@ int TApplication::Run() {
     DispatchMessageW(&message);
   }
   return static_cast<int>(message.wParam);
+}
+
+void win32::StartCom() {
+  TApplication* application = Application();
+  if (!application || application->GetNative().comStarted) return;
+  // The accessible objects live in this thread's apartment.
+  application->GetNative().comStarted = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
 }
 
 // In the ANSI code page the path comes in; a first character of two bytes stays whole.

@@ -1,9 +1,9 @@
 #include "controls/win32/CalendarAccessible.h"
 
-#include <oleacc.h>
 #include <optional>
 #include <string>
 
+#include "controls/win32/ActiveAccessibility.h"
 #include "controls/win32/Native.h"
 
 // Interface ids are taken by __uuidof: liboleacc.a also exports IID_IAccessible, as a function thunk, and a plain
@@ -11,10 +11,6 @@
 
 namespace ostrel::win32 {
 namespace {
-
-BSTR Bstr(const std::u16string& text) {
-  return SysAllocStringLen(reinterpret_cast<const wchar_t*>(text.data()), static_cast<UINT>(text.size()));
-}
 
 std::optional<DayMove> DayMoveOf(long direction) {
   switch (direction) {
@@ -28,22 +24,18 @@ std::optional<DayMove> DayMoveOf(long direction) {
   }
 }
 
+// As VariantInit does, without oleaut32 for it.
+void VariantEmpty(VARIANT* variant) { *variant = VARIANT{}; }
+
 HRESULT Answer(VARIANT* variant, long number) {
-  VariantInit(variant);
+  VariantEmpty(variant);
   variant->vt = VT_I4;
   variant->lVal = number;
   return S_OK;
 }
 
-// A text, or S_FALSE for none.
-HRESULT Text(BSTR* answer, const std::u16string& text) {
-  if (text.empty()) return S_FALSE;
-  *answer = Bstr(text);
-  return *answer ? S_OK : E_OUTOFMEMORY;
-}
-
 HRESULT NoChild(VARIANT* variant) {
-  VariantInit(variant);
+  VariantEmpty(variant);
   return S_FALSE;
 }
 
@@ -53,12 +45,12 @@ HRESULT NoChild(VARIANT* variant) {
 // not the days' (its name, parent, place, keyboard) the system's standard object for the window answers.
 class CalendarAccessible final : public IAccessible {
  public:
-  static CalendarAccessible* Create(HWND window, AccessibleDays& days) {
+  static CalendarAccessible* Create(HWND window, AccessibleDays& days, const ActiveAccessibility& calls) {
     IAccessible* standard = nullptr;
-    if (FAILED(CreateStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
-                                         reinterpret_cast<void**>(&standard))))
+    if (FAILED(calls.createStdAccessibleObject(window, OBJID_CLIENT, __uuidof(IAccessible),
+                                               reinterpret_cast<void**>(&standard))))
       return nullptr;
-    return new CalendarAccessible(window, days, standard);
+    return new CalendarAccessible(window, days, calls, standard);
   }
 
   void Disconnect() { days_ = nullptr; }
@@ -135,12 +127,12 @@ class CalendarAccessible final : public IAccessible {
   // A list of days, not a table: the interface has no rows, columns or headers to give a cell, while a screen
   // reader says of a list item that it is selected and which of how many it is.
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
-    VariantInit(role);
+    VariantEmpty(role);
     return ByChild(
         child, [&] { return Answer(role, ROLE_SYSTEM_LIST); }, [&](int) { return Answer(role, ROLE_SYSTEM_LISTITEM); });
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
-    VariantInit(state);
+    VariantEmpty(state);
     return ByChild(
         child, [&] { return standard_->get_accState(child, state); },
         [&](int day) {
@@ -189,7 +181,7 @@ class CalendarAccessible final : public IAccessible {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accNavigate(long direction, VARIANT start, VARIANT* end) override {
-    VariantInit(end);
+    VariantEmpty(end);
     int day = 0;
     if (const HRESULT valid = DayOf(start, &day); FAILED(valid)) return valid;
     if (day == 0) {
@@ -201,7 +193,7 @@ class CalendarAccessible final : public IAccessible {
     return move ? Reached(end, days_->Reached(day, *move)) : E_INVALIDARG;
   }
   HRESULT STDMETHODCALLTYPE accHitTest(long x, long y, VARIANT* hit) override {
-    VariantInit(hit);
+    VariantEmpty(hit);
     if (!days_) return RPC_E_DISCONNECTED;
     POINT point{x, y};
     ScreenToClient(window_, &point);
@@ -222,9 +214,16 @@ class CalendarAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
 
  private:
-  CalendarAccessible(HWND window, AccessibleDays& days, IAccessible* standard)
-      : window_(window), days_(&days), standard_(standard) {}
+  CalendarAccessible(HWND window, AccessibleDays& days, const ActiveAccessibility& calls, IAccessible* standard)
+      : window_(window), days_(&days), calls_(calls), standard_(standard) {}
   ~CalendarAccessible() { standard_->Release(); }
+
+  // A text, or S_FALSE for none.
+  HRESULT Text(BSTR* answer, const std::u16string& text) const {
+    if (text.empty()) return S_FALSE;
+    *answer = calls_.sysAllocStringLen(reinterpret_cast<const wchar_t*>(text.data()), static_cast<UINT>(text.size()));
+    return *answer ? S_OK : E_OUTOFMEMORY;
+  }
 
   // The day a child id names, 0 for the calendar itself.
   HRESULT DayOf(const VARIANT& child, int* day) const {
@@ -256,6 +255,7 @@ class CalendarAccessible final : public IAccessible {
   LONG references_ = 1;
   HWND window_;
   AccessibleDays* days_;
+  const ActiveAccessibility& calls_;
   IAccessible* standard_;
 };
 
@@ -267,9 +267,11 @@ CalendarAccessibility::~CalendarAccessibility() {
 
 LRESULT CalendarAccessibility::Answer(WPARAM wParam, LPARAM lParam) {
   if (static_cast<LONG>(lParam) != OBJID_CLIENT) return DefWindowProcW(window_, WM_GETOBJECT, wParam, lParam);
-  if (!object_) object_ = CalendarAccessible::Create(window_, days_);
+  const ActiveAccessibility* calls = LoadActiveAccessibility();
+  if (!calls) return 0;
+  if (!object_) object_ = CalendarAccessible::Create(window_, days_, *calls);
   if (!object_) return 0;
-  return LresultFromObject(__uuidof(IAccessible), wParam, object_);
+  return calls->lresultFromObject(__uuidof(IAccessible), wParam, object_);
 }
 
 void CalendarAccessibility::SelectionChanged() const {

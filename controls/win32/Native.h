@@ -50,7 +50,7 @@ class TApplication::Native {
   HWND window = nullptr;
   HWND mainForm = nullptr;  // the first form: where the taskbar's Close and restore go
   bool minimized = false;
-  bool comStarted = false;
+  bool comStarted = false;  // see StartCom
 };
 
 namespace win32 {
@@ -100,6 +100,9 @@ HWND FormWindow(const ostrel::TForm& form);
 // The running application's window (see TApplication::Native), or nullptr without an application object.
 HWND ApplicationWindow();
 HWND CreateApplicationWindow(TApplication::Native& native, const std::string& title);
+// Starts COM for the thread until the application ends, once: it carries the accessible objects to screen readers
+// in other processes. Started at their first request, so that a start without a screen reader does without it.
+void StartCom();
 // Takes the form as the main form when there is none yet.
 void AdoptMainForm(HWND form);
 void ReleaseMainForm(HWND form);
