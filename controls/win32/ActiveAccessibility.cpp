@@ -16,8 +16,8 @@ bool Find(HMODULE library, const char* name, Call& call) {
 // The libraries stay loaded for the process, as if the program imported them.
 std::optional<ActiveAccessibility> Load() {
   ActiveAccessibility calls{};
-  HMODULE oleacc = LoadLibraryW(L"oleacc.dll");
-  HMODULE oleaut32 = LoadLibraryW(L"oleaut32.dll");
+  HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
+  HMODULE oleaut32 = LoadSystemLibrary(L"oleaut32.dll");
   if (!Find(oleacc, "CreateStdAccessibleObject", calls.createStdAccessibleObject) ||
       !Find(oleacc, "LresultFromObject", calls.lresultFromObject) ||
       !Find(oleaut32, "SysAllocStringLen", calls.sysAllocStringLen)) {

@@ -33,6 +33,8 @@ std::wstring WideWindowText(HWND window) {
   return text;
 }
 
+HMODULE LoadSystemLibrary(const wchar_t* name) { return LoadLibraryExW(name, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32); }
+
 LRESULT Guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                 LRESULT (*procedure)(HWND, UINT, WPARAM, LPARAM)) {
   LRESULT result = 0;

@@ -90,6 +90,10 @@ std::string Utf8(std::wstring_view text);
 // A window's text as the system holds it.
 std::wstring WideWindowText(HWND window);
 
+// A library of the system's, loaded from the system's folder only: a file of the same name beside the program or in
+// the current folder is never taken for it.
+HMODULE LoadSystemLibrary(const wchar_t* name);
+
 // A window procedure's work under the guard: an error that escapes it is shown, never thrown through the system.
 LRESULT Guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                 LRESULT (*procedure)(HWND, UINT, WPARAM, LPARAM));

@@ -29,7 +29,7 @@ std::string SystemErrorText(DWORD code) {
 
 }  // namespace
 
-NetworkConnections::NetworkConnections() : library_(LoadLibraryA("mpr.dll")) {
+NetworkConnections::NetworkConnections() : library_(LoadSystemLibrary(L"mpr.dll")) {
   if (library_ == nullptr) return;
   connectionDialog_ =
       reinterpret_cast<ConnectionDialogCall>(reinterpret_cast<void*>(GetProcAddress(library_, "WNetConnectionDialog")));
