@@ -5,6 +5,8 @@
 
 namespace ostrel::folder_dialog {
 
+void View::ReadingFolder() {}
+
 void View::SortAsShown(std::vector<std::string>&) const {}
 
 void Controller::EnterStart(const std::string& start) { EnterStartFolder(start); }
@@ -54,6 +56,8 @@ void Controller::ShowCurrentFolder() {
 void Controller::ShowFolder(const std::string& folder) {
   shown_ = folder;
   view_.ShowPath(folder);
+  view_.SelectDrive(DriveOf(folder, drives_));
+  view_.ReadingFolder();
   FolderListing listing = ListedFolder(folder);
   view_.SortAsShown(listing.folders);
   view_.SortAsShown(listing.files);
@@ -62,7 +66,6 @@ void Controller::ShowFolder(const std::string& folder) {
   for (const DirItem& item : list.items) dirPaths_.push_back(item.path);
   view_.FillDirList(list.items, list.shownAt);
   view_.FillFileList(FileRows(listing));
-  view_.SelectDrive(DriveOf(folder, drives_));
 }
 
 }  // namespace ostrel::folder_dialog

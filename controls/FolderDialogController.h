@@ -23,6 +23,9 @@ class View {
   virtual bool Confirm(const std::string& question) = 0;
   // Ends the dialog with OK and the folder chosen.
   virtual void End(const std::string& chosen) = 0;
+  // The path and drive boxes show the folder whose lists are read next, which may take a while (under Wine the first
+  // entry of a folder costs a read of all of it): the back-end may show what it has meanwhile.
+  virtual void ReadingFolder();
   // The names as the display orders them; the listing's order unless the display reads names otherwise.
   virtual void SortAsShown(std::vector<std::string>& names) const;
 };

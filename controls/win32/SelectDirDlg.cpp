@@ -117,6 +117,7 @@ class FolderDialog : private folder_dialog::View {
   void Command(int id, int notification);
   void OpenSelectedFolder();
   void ShowPath(const std::string& folder) override;
+  void ReadingFolder() override;
   void FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) override;
   void FillFileList(const std::vector<std::string>& rows) override;
   void FillDrives(const std::vector<std::string>& drives) override;
@@ -178,8 +179,8 @@ void FolderDialog::Initialise() {
   font_ = CreateDialogFont(dpi_);
   SetWindowTextA(window_, folder_dialog::kCaption);
   CreateControls();
-  controller_.Fill();
   SizeAndCentre();
+  controller_.Fill();
   SetFocus(Item(kPathEdit));
   SendMessageA(Item(kPathEdit), EM_SETSEL, 0, -1);
 }
@@ -242,6 +243,15 @@ void FolderDialog::OpenSelectedFolder() {
 void FolderDialog::ShowPath(const std::string& folder) {
   SetDlgItemTextA(window_, kPathEdit, folder.c_str());
   SendMessageA(Item(kPathEdit), EM_SETSEL, 0, -1);
+}
+
+// The dialog shows, painted, with the path before the folder is read: under Wine the first entry of a folder costs a
+// read of all of it, a second for 340,000 entries. What the user does meanwhile waits in the queue for the lists.
+void FolderDialog::ReadingFolder() {
+  if (!IsWindowVisible(window_)) ShowWindow(window_, SW_SHOWNORMAL);
+  RedrawWindow(window_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // Wine hands a window's painting to the screen when the thread waits, as here, with nothing dispatched.
+  MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
 }
 
 void FolderDialog::FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) {

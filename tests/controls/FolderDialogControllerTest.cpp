@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,18 @@ namespace {
 
 using folder_dialog::Controller;
 using Texts = std::vector<std::string>;
+
+// What the view showed when a folder was about to be read.
+struct Reading {
+  std::string path;
+  int drive;
+  std::vector<std::string> fileRows;
+  bool operator==(const Reading&) const = default;
+};
+
+void PrintTo(const Reading& reading, std::ostream* out) {
+  *out << reading.path << " on drive " << reading.drive << " with " << reading.fileRows.size() << " files";
+}
 
 // Shows nothing; keeps what it was told to show. Its display orders names backwards byte by byte, an order no
 // listing has, so that the rows show whose order they follow.
@@ -42,6 +55,7 @@ class FakeView : public folder_dialog::View {
     return yes;
   }
   void End(const std::string& chosen) override { ended.push_back(chosen); }
+  void ReadingFolder() override { readings.push_back({path, drive, fileRows}); }
   void SortAsShown(std::vector<std::string>& names) const override {
     std::sort(names.begin(), names.end(), std::greater<>());
   }
@@ -56,6 +70,7 @@ class FakeView : public folder_dialog::View {
   bool yes = false;
   Texts asked;
   Texts ended;
+  std::vector<Reading> readings;
 };
 
 // Starts in alpha of a fresh tree: alpha/ {beta/, delta/, Gamma/, a.txt, B.txt}.
@@ -127,6 +142,26 @@ TEST_F(FolderDialogControllerTest, OpeningARowEntersItsFolderOrStays) {
     Texts names;
     for (const std::string& row : Subfolders()) names.push_back(row.substr(0, row.find('@')));
     EXPECT_EQ(names, c.subfolders);
+  }
+}
+
+// A back-end may show the dialog while a folder is read (seconds for a crowded one under Wine): by then the path and
+// the drive box show the folder, and the lists are still those of the folder before.
+TEST_F(FolderDialogControllerTest, AFolderIsReadOnceItsPathAndDriveShowAndBeforeItsLists) {
+  const int drive = view_.drive;
+  EXPECT_EQ(view_.readings, (std::vector<Reading>{{At("alpha"), drive, {}}}));
+  const struct {
+    const char* name;
+    std::function<void()> move;
+  } cases[] = {{"a subfolder opened", [this] { controller_.OpenDirRow(RowOf("beta")); }},
+               {"a drive chosen", [this, drive] { controller_.ChooseDrive(drive); }}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(SetCurrentFolder(At("alpha")));
+    controller_.Fill();
+    view_.readings.clear();
+    c.move();
+    EXPECT_EQ(view_.readings, (std::vector<Reading>{{GetCurrentFolder(), drive, {"a.txt", "B.txt"}}}));
   }
 }
 

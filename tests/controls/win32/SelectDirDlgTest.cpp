@@ -151,6 +151,67 @@ TEST_F(SelectDirDlgTest, HasItsFixedLayoutAndTexts) {
   EXPECT_EQ(answerer.StepsLeft(), 0);
 }
 
+// What the dialog showed when its directory list was first filled, which is after the folder was read.
+struct AtFirstFill {
+  bool filled = false;
+  bool visible = false;
+  bool painted = false;
+  std::string path;
+  std::string drive;
+};
+
+AtFirstFill atFirstFill;
+WNDPROC dirListProc = nullptr;
+
+bool NothingLeftToPaint(HWND dialog) {
+  if (GetUpdateRect(dialog, nullptr, FALSE)) return false;
+  for (HWND part = GetWindow(dialog, GW_CHILD); part != nullptr; part = GetWindow(part, GW_HWNDNEXT)) {
+    if (GetUpdateRect(part, nullptr, FALSE)) return false;
+  }
+  return true;
+}
+
+LRESULT CALLBACK NoteFirstFill(HWND list, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == LB_RESETCONTENT && !atFirstFill.filled) {
+    const HWND dialog = GetParent(list);
+    atFirstFill = {true, IsWindowVisible(dialog) != FALSE, NothingLeftToPaint(dialog), PathBox(dialog),
+                   test::TextOf(ChildWithId(dialog, kDriveCombo))};
+  }
+  return CallWindowProcA(dirListProc, list, message, wParam, lParam);
+}
+
+LRESULT CALLBACK WatchTheDirList(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_CREATEWND) {
+    const CREATESTRUCTA& made = *reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
+    if ((made.style & WS_CHILD) && made.hMenu == reinterpret_cast<HMENU>(kDirList)) {
+      dirListProc = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(reinterpret_cast<HWND>(wParam), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NoteFirstFill)));
+    }
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Under Wine the first entry of a folder costs a read of all of it, a second for a crowded one: the dialog shows,
+// painted with its path and drive, before it reads. The modal's step still finds the lists filled.
+TEST_F(SelectDirDlgTest, ShowsPaintedWithItsPathBeforeTheFolderIsRead) {
+  atFirstFill = {};
+  const HHOOK hook = SetWindowsHookExA(WH_CBT, WatchTheDirList, nullptr, GetCurrentThreadId());
+  Texts dirRows;
+  ModalAnswerer answerer({[&](HWND dialog) { dirRows = test::ListTexts(ChildWithId(dialog, kDirList)); }});
+  std::string folder;
+
+  SelectDirectory(folder);
+  UnhookWindowsHookEx(hook);
+
+  EXPECT_TRUE(atFirstFill.filled);
+  EXPECT_TRUE(atFirstFill.visible);
+  EXPECT_TRUE(atFirstFill.painted);
+  EXPECT_EQ(atFirstFill.path, root_);
+  EXPECT_EQ(atFirstFill.drive, Drive());
+  ASSERT_FALSE(dirRows.empty());
+  EXPECT_EQ(dirRows.back(), "alpha");
+}
+
 TEST_F(SelectDirDlgTest, NetworkButtonShowsWhereTheSystemOffersConnections) {
   bool shown = false;
   ModalAnswerer answerer({[&](HWND dialog) {
