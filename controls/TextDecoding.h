@@ -19,6 +19,9 @@ void DecodeWindows1252(std::string_view bytes, char16_t* out);
 // The decoded text as UTF-16, at most maxUnits units of it; the whole text decides which encoding it is.
 std::u16string DecodeToUtf16(std::string_view bytes, std::size_t maxUnits = std::u16string::npos);
 
+// The code point at a UTF-16 text's unit i, i moved past it; a lone surrogate comes back as itself.
+char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
+
 // Text back as UTF-8 bytes; a lone surrogate becomes U+FFFD.
 std::string EncodeUtf8(std::u16string_view text);
 
