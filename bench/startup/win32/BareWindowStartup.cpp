@@ -1,5 +1,10 @@
 // The floor for Ostrel's Win32 start-up: an empty top-level window, shown and painted once after it is active.
+// Built a second time with the common controls started under Ostrel's manifest, as every program that shows them
+// must: the part of Ostrel's start-up that is theirs, not Ostrel's.
 #include <windows.h>
+#ifdef WITH_COMMON_CONTROLS
+#include <commctrl.h>
+#endif
 
 namespace {
 
@@ -21,6 +26,10 @@ LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 int main() {
+#ifdef WITH_COMMON_CONTROLS
+  INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&controls);
+#endif
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof windowClass;
   windowClass.lpfnWndProc = Procedure;
