@@ -24,11 +24,11 @@ namespace {
 
 using namespace win32;
 using namespace win32::select_dir;
+using folder_dialog::Part;
 
 // The native side of each part, in tab order; where it stands is the neutral table's.
 struct NativeControl {
-  folder_dialog::Part part;
-  int id;
+  Part part;
   const char* windowClass;
   const char* text;
   DWORD style;
@@ -36,21 +36,19 @@ struct NativeControl {
 };
 
 constexpr NativeControl kControls[] = {
-    {folder_dialog::Part::kPathLabel, kPathLabel, "STATIC", folder_dialog::kPathLabel, SS_LEFT, 0},
-    {folder_dialog::Part::kPathEdit, kPathEdit, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
-    {folder_dialog::Part::kDirListLabel, kDirListLabel, "STATIC", folder_dialog::kDirListLabel, SS_LEFT, 0},
-    {folder_dialog::Part::kDirList, kDirList, "LISTBOX", "",
+    {Part::kPathLabel, "STATIC", folder_dialog::kPathLabel, SS_LEFT, 0},
+    {Part::kPathEdit, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
+    {Part::kDirListLabel, "STATIC", folder_dialog::kDirListLabel, SS_LEFT, 0},
+    {Part::kDirList, "LISTBOX", "",
      LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
      WS_EX_CLIENTEDGE},
-    {folder_dialog::Part::kFileListLabel, kFileListLabel, "STATIC", folder_dialog::kFileListLabel, SS_LEFT, 0},
-    {folder_dialog::Part::kFileList, kFileList, "LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_DISABLED,
-     WS_EX_CLIENTEDGE},
-    {folder_dialog::Part::kDriveLabel, kDriveLabel, "STATIC", folder_dialog::kDriveLabel, SS_LEFT, 0},
-    {folder_dialog::Part::kDriveBox, kDriveCombo, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
-    {folder_dialog::Part::kNetworkButton, kNetworkButton, "BUTTON", folder_dialog::kNetworkButton,
-     BS_PUSHBUTTON | WS_TABSTOP, 0},
-    {folder_dialog::Part::kOk, IDOK, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-    {folder_dialog::Part::kCancel, IDCANCEL, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0},
+    {Part::kFileListLabel, "STATIC", folder_dialog::kFileListLabel, SS_LEFT, 0},
+    {Part::kFileList, "LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_DISABLED, WS_EX_CLIENTEDGE},
+    {Part::kDriveLabel, "STATIC", folder_dialog::kDriveLabel, SS_LEFT, 0},
+    {Part::kDriveBox, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
+    {Part::kNetworkButton, "BUTTON", folder_dialog::kNetworkButton, BS_PUSHBUTTON | WS_TABSTOP, 0},
+    {Part::kOk, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+    {Part::kCancel, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0},
 };
 // A combo box's height holds its dropped list.
 constexpr int kDroppedDriveList = 138;
@@ -126,7 +124,7 @@ class FolderDialog : private folder_dialog::View {
   void End(const std::string& chosen) override;
   void MeasureDirItem(MEASUREITEMSTRUCT& item) const;
   void DrawDirItem(const DRAWITEMSTRUCT& item) const;
-  HWND Item(int id) const { return GetDlgItem(window_, id); }
+  HWND Item(Part part) const { return GetDlgItem(window_, IdOf(part)); }
 
   HWND window_ = nullptr;
   UINT dpi_ = 96;
@@ -163,11 +161,11 @@ INT_PTR FolderDialog::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_INITDIALOG: Initialise(); return FALSE;  // the focus is set already
     case WM_COMMAND: Command(LOWORD(wParam), HIWORD(wParam)); return TRUE;
     case WM_MEASUREITEM:
-      if (wParam != kDirList) return FALSE;
+      if (wParam != IdOf(Part::kDirList)) return FALSE;
       MeasureDirItem(*reinterpret_cast<MEASUREITEMSTRUCT*>(lParam));
       return TRUE;
     case WM_DRAWITEM:
-      if (wParam != kDirList) return FALSE;
+      if (wParam != IdOf(Part::kDirList)) return FALSE;
       DrawDirItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam));
       return TRUE;
   }
@@ -181,8 +179,8 @@ void FolderDialog::Initialise() {
   CreateControls();
   SizeAndCentre();
   controller_.Fill();
-  SetFocus(Item(kPathEdit));
-  SendMessageA(Item(kPathEdit), EM_SETSEL, 0, -1);
+  SetFocus(Item(Part::kPathEdit));
+  SendMessageA(Item(Part::kPathEdit), EM_SETSEL, 0, -1);
 }
 
 void FolderDialog::SizeAndCentre() {
@@ -197,12 +195,12 @@ void FolderDialog::SizeAndCentre() {
 void FolderDialog::CreateControls() {
   for (const NativeControl& control : kControls) {
     const folder_dialog::Place& place = folder_dialog::PlaceOf(control.part);
-    if (control.id == kNetworkButton && !network_.Offered()) continue;
-    const int height = place.height + (control.id == kDriveCombo ? kDroppedDriveList : 0);
+    if (control.part == Part::kNetworkButton && !network_.Offered()) continue;
+    const int height = place.height + (control.part == Part::kDriveBox ? kDroppedDriveList : 0);
     const HWND created = CreateWindowExA(
         control.exStyle, control.windowClass, control.text, WS_CHILD | WS_VISIBLE | control.style,
         Scaled(place.x, dpi_), Scaled(place.y, dpi_), Scaled(place.width, dpi_), Scaled(height, dpi_), window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), GetModuleHandleA(nullptr), nullptr);
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control.part))), GetModuleHandleA(nullptr), nullptr);
     SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
   SetDlgItemTextW(window_, IDOK, SystemOkCancelCaptions().ok.c_str());
@@ -214,22 +212,22 @@ void FolderDialog::Command(int id, int notification) {
   switch (id) {
     case IDOK:
       // Enter in the directory list opens the selected folder instead of pressing the default button.
-      if (GetFocus() == Item(kDirList)) {
+      if (GetFocus() == Item(Part::kDirList)) {
         OpenSelectedFolder();
       } else {
-        controller_.Ok(WindowText(Item(kPathEdit)));
+        controller_.Ok(WindowText(Item(Part::kPathEdit)));
       }
       break;
     case IDCANCEL: EndDialog(window_, IDCANCEL); break;
-    case kDirList:
+    case IdOf(Part::kDirList):
       if (notification == LBN_DBLCLK) OpenSelectedFolder();
       break;
-    case kDriveCombo:
+    case IdOf(Part::kDriveBox):
       if (notification == CBN_SELCHANGE) {
-        controller_.ChooseDrive(static_cast<int>(SendMessageA(Item(kDriveCombo), CB_GETCURSEL, 0, 0)));
+        controller_.ChooseDrive(static_cast<int>(SendMessageA(Item(Part::kDriveBox), CB_GETCURSEL, 0, 0)));
       }
       break;
-    case kNetworkButton:
+    case IdOf(Part::kNetworkButton):
       network_.Show(window_);
       controller_.RefillDrives();
       break;
@@ -237,12 +235,12 @@ void FolderDialog::Command(int id, int notification) {
 }
 
 void FolderDialog::OpenSelectedFolder() {
-  controller_.OpenDirRow(static_cast<int>(SendMessageA(Item(kDirList), LB_GETCURSEL, 0, 0)));
+  controller_.OpenDirRow(static_cast<int>(SendMessageA(Item(Part::kDirList), LB_GETCURSEL, 0, 0)));
 }
 
 void FolderDialog::ShowPath(const std::string& folder) {
-  SetDlgItemTextA(window_, kPathEdit, folder.c_str());
-  SendMessageA(Item(kPathEdit), EM_SETSEL, 0, -1);
+  SetDlgItemTextA(window_, IdOf(Part::kPathEdit), folder.c_str());
+  SendMessageA(Item(Part::kPathEdit), EM_SETSEL, 0, -1);
 }
 
 // The dialog shows, painted, with the path before the folder is read: under Wine the first entry of a folder costs a
@@ -255,7 +253,7 @@ void FolderDialog::ReadingFolder() {
 }
 
 void FolderDialog::FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) {
-  const HWND list = Item(kDirList);
+  const HWND list = Item(Part::kDirList);
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   for (const folder_dialog::DirItem& folder : rows) {
@@ -268,7 +266,7 @@ void FolderDialog::FillDirList(const std::vector<folder_dialog::DirItem>& rows, 
 }
 
 void FolderDialog::FillFileList(const std::vector<std::string>& rows) {
-  const HWND list = Item(kFileList);
+  const HWND list = Item(Part::kFileList);
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
@@ -277,13 +275,13 @@ void FolderDialog::FillFileList(const std::vector<std::string>& rows) {
 }
 
 void FolderDialog::FillDrives(const std::vector<std::string>& drives) {
-  const HWND box = Item(kDriveCombo);
+  const HWND box = Item(Part::kDriveBox);
   SendMessageA(box, CB_RESETCONTENT, 0, 0);
   for (const std::string& root : drives) SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(root.c_str()));
 }
 
 void FolderDialog::SelectDrive(int index) {
-  SendMessageA(Item(kDriveCombo), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  SendMessageA(Item(Part::kDriveBox), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 bool FolderDialog::Confirm(const std::string& question) {

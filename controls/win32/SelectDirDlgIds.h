@@ -1,19 +1,18 @@
 #pragma once
 
-// The folder dialog's control ids; OK and Cancel are IDOK and IDCANCEL.
+#include <windows.h>
+
+#include "controls/FolderDialog.h"
 
 namespace ostrel::win32::select_dir {
 
-enum ControlId : int {
-  kPathLabel = 100,
-  kPathEdit,
-  kDirListLabel,
-  kDirList,
-  kFileListLabel,
-  kFileList,
-  kDriveLabel,
-  kDriveCombo,
-  kNetworkButton,
-};
+// A part's control id: OK and Cancel are the dialog's own, the others numbered from 100 in the parts' order.
+constexpr int IdOf(folder_dialog::Part part) {
+  switch (part) {
+    case folder_dialog::Part::kOk: return IDOK;
+    case folder_dialog::Part::kCancel: return IDCANCEL;
+    default: return 100 + static_cast<int>(part);
+  }
+}
 
 }  // namespace ostrel::win32::select_dir

@@ -24,6 +24,7 @@ namespace {
 
 using namespace win32;
 using namespace win32::select_dir;
+using folder_dialog::Part;
 using test::ChildWithId;
 using test::ModalAnswerer;
 using Texts = std::vector<std::string>;
@@ -35,19 +36,21 @@ std::string Replaced(std::string text, const std::string& placeholder, const std
   return text;
 }
 
-std::string PathBox(HWND dialog) { return test::TextOf(ChildWithId(dialog, kPathEdit)); }
+HWND Control(HWND dialog, Part part) { return ChildWithId(dialog, IdOf(part)); }
+
+std::string PathBox(HWND dialog) { return test::TextOf(Control(dialog, Part::kPathEdit)); }
 
 bool PathBoxAllSelected(HWND dialog) {
   DWORD start = 1;
   DWORD end = 0;
-  SendMessageA(ChildWithId(dialog, kPathEdit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+  SendMessageA(Control(dialog, Part::kPathEdit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
                reinterpret_cast<LPARAM>(&end));
   return start == 0 && end == PathBox(dialog).size();
 }
 
 // Opens the named folder of the directory list with Enter, as a user would.
 void Open(HWND dialog, const std::string& name) {
-  ASSERT_TRUE(test::SelectItem(ChildWithId(dialog, kDirList), name)) << "no folder " << name;
+  ASSERT_TRUE(test::SelectItem(Control(dialog, Part::kDirList), name)) << "no folder " << name;
   test::PressKey(dialog, VK_RETURN);
 }
 
@@ -101,17 +104,17 @@ TEST_F(SelectDirDlgTest, HasItsFixedLayoutAndTexts) {
     EXPECT_FALSE(GetWindowLongPtrA(dialog, GWL_STYLE) & (WS_THICKFRAME | WS_MAXIMIZEBOX));
     EXPECT_TRUE(test::IsCentredOnScreen(dialog));
 
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kPathLabel)), "Directory &Name:");
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDirListLabel)), "&Directories:");
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kFileListLabel)), "&Files: (*.*)");
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDriveLabel)), "D&rives:");
+    EXPECT_EQ(test::TextOf(Control(dialog, Part::kPathLabel)), "Directory &Name:");
+    EXPECT_EQ(test::TextOf(Control(dialog, Part::kDirListLabel)), "&Directories:");
+    EXPECT_EQ(test::TextOf(Control(dialog, Part::kFileListLabel)), "&Files: (*.*)");
+    EXPECT_EQ(test::TextOf(Control(dialog, Part::kDriveLabel)), "D&rives:");
     EXPECT_EQ(PathBox(dialog), root_);
     EXPECT_TRUE(PathBoxAllSelected(dialog));
-    EXPECT_EQ(GetFocus(), ChildWithId(dialog, kPathEdit));
-    EXPECT_FALSE(GetWindowLongPtrA(ChildWithId(dialog, kPathEdit), GWL_STYLE) & ES_READONLY);
-    EXPECT_FALSE(IsWindowEnabled(ChildWithId(dialog, kFileList)));
-    EXPECT_EQ(test::ComboTexts(ChildWithId(dialog, kDriveCombo)), DriveLetters());
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDriveCombo)), Drive());
+    EXPECT_EQ(GetFocus(), Control(dialog, Part::kPathEdit));
+    EXPECT_FALSE(GetWindowLongPtrA(Control(dialog, Part::kPathEdit), GWL_STYLE) & ES_READONLY);
+    EXPECT_FALSE(IsWindowEnabled(Control(dialog, Part::kFileList)));
+    EXPECT_EQ(test::ComboTexts(Control(dialog, Part::kDriveBox)), DriveLetters());
+    EXPECT_EQ(test::TextOf(Control(dialog, Part::kDriveBox)), Drive());
 
     EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDOK)), test::ExpectedStandardCaptions().ok);
     EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDCANCEL)), test::ExpectedStandardCaptions().cancel);
@@ -126,23 +129,15 @@ TEST_F(SelectDirDlgTest, HasItsFixedLayoutAndTexts) {
     EXPECT_EQ(ok.top, cancel.top);
     EXPECT_GT(cancel.right, client.right - MulDiv(30, dpi, 96));
     EXPECT_GT(ok.top, MulDiv(200, dpi, 96));
-    const struct {
-      folder_dialog::Part part;
-      int id;
-    } parts[] = {{folder_dialog::Part::kPathEdit, kPathEdit},
-                 {folder_dialog::Part::kDirList, kDirList},
-                 {folder_dialog::Part::kFileList, kFileList},
-                 {folder_dialog::Part::kDriveLabel, kDriveLabel},
-                 {folder_dialog::Part::kCancel, IDCANCEL}};
-    for (const auto& part : parts) {
-      const folder_dialog::Place& place = folder_dialog::PlaceOf(part.part);
+    for (const Part part : {Part::kPathEdit, Part::kDirList, Part::kFileList, Part::kDriveLabel, Part::kCancel}) {
+      const folder_dialog::Place& place = folder_dialog::PlaceOf(part);
       RECT shown{};
-      GetWindowRect(ChildWithId(dialog, part.id), &shown);
+      GetWindowRect(Control(dialog, part), &shown);
       MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&shown), 2);
-      EXPECT_EQ(shown.left, MulDiv(place.x, dpi, 96)) << part.id;
-      EXPECT_EQ(shown.top, MulDiv(place.y, dpi, 96)) << part.id;
-      EXPECT_EQ(shown.right - shown.left, MulDiv(place.width, dpi, 96)) << part.id;
-      EXPECT_EQ(shown.bottom - shown.top, MulDiv(place.height, dpi, 96)) << part.id;
+      EXPECT_EQ(shown.left, MulDiv(place.x, dpi, 96)) << IdOf(part);
+      EXPECT_EQ(shown.top, MulDiv(place.y, dpi, 96)) << IdOf(part);
+      EXPECT_EQ(shown.right - shown.left, MulDiv(place.width, dpi, 96)) << IdOf(part);
+      EXPECT_EQ(shown.bottom - shown.top, MulDiv(place.height, dpi, 96)) << IdOf(part);
     }
   }});
   std::string folder;
@@ -175,7 +170,7 @@ LRESULT CALLBACK NoteFirstFill(HWND list, UINT message, WPARAM wParam, LPARAM lP
   if (message == LB_RESETCONTENT && !atFirstFill.filled) {
     const HWND dialog = GetParent(list);
     atFirstFill = {true, IsWindowVisible(dialog) != FALSE, NothingLeftToPaint(dialog), PathBox(dialog),
-                   test::TextOf(ChildWithId(dialog, kDriveCombo))};
+                   test::TextOf(Control(dialog, Part::kDriveBox))};
   }
   return CallWindowProcA(dirListProc, list, message, wParam, lParam);
 }
@@ -183,7 +178,7 @@ LRESULT CALLBACK NoteFirstFill(HWND list, UINT message, WPARAM wParam, LPARAM lP
 LRESULT CALLBACK WatchTheDirList(int code, WPARAM wParam, LPARAM lParam) {
   if (code == HCBT_CREATEWND) {
     const CREATESTRUCTA& made = *reinterpret_cast<const CBT_CREATEWNDA*>(lParam)->lpcs;
-    if ((made.style & WS_CHILD) && made.hMenu == reinterpret_cast<HMENU>(kDirList)) {
+    if ((made.style & WS_CHILD) && made.hMenu == reinterpret_cast<HMENU>(IdOf(Part::kDirList))) {
       dirListProc = reinterpret_cast<WNDPROC>(
           SetWindowLongPtrA(reinterpret_cast<HWND>(wParam), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(NoteFirstFill)));
     }
@@ -197,7 +192,7 @@ TEST_F(SelectDirDlgTest, ShowsPaintedWithItsPathBeforeTheFolderIsRead) {
   atFirstFill = {};
   const HHOOK hook = SetWindowsHookExA(WH_CBT, WatchTheDirList, nullptr, GetCurrentThreadId());
   Texts dirRows;
-  ModalAnswerer answerer({[&](HWND dialog) { dirRows = test::ListTexts(ChildWithId(dialog, kDirList)); }});
+  ModalAnswerer answerer({[&](HWND dialog) { dirRows = test::ListTexts(Control(dialog, Part::kDirList)); }});
   std::string folder;
 
   SelectDirectory(folder);
@@ -215,7 +210,7 @@ TEST_F(SelectDirDlgTest, ShowsPaintedWithItsPathBeforeTheFolderIsRead) {
 TEST_F(SelectDirDlgTest, NetworkButtonShowsWhereTheSystemOffersConnections) {
   bool shown = false;
   ModalAnswerer answerer({[&](HWND dialog) {
-    const HWND network = ChildWithId(dialog, kNetworkButton);
+    const HWND network = Control(dialog, Part::kNetworkButton);
     shown = network != nullptr && IsWindowVisible(network);
     if (shown) {
       EXPECT_EQ(test::TextOf(network), "Ne&twork...");
@@ -257,7 +252,7 @@ TEST_F(SelectDirDlgTest, NetworkButtonShowsTheSystemsErrorWhenItsDialogFails) {
   RecordedErrors errors;
   bool stillShown = false;
   ModalAnswerer answerer({[&](HWND dialog) {
-    test::Click(ChildWithId(dialog, kNetworkButton));
+    test::Click(Control(dialog, Part::kNetworkButton));
     test::ProcessPostedMessages(dialog);
     stillShown = IsWindowVisible(dialog) != FALSE;
   }});
@@ -343,7 +338,7 @@ TEST_F(SelectDirDlgOtherDrive, AStoredRootOrMissingFolderOpensThatDrivesCurrentF
     std::string shown;
     ModalAnswerer answerer({[&](HWND dialog) {
       shown = PathBox(dialog);
-      EXPECT_EQ(test::TextOf(ChildWithId(dialog, kDriveCombo)), drive_);
+      EXPECT_EQ(test::TextOf(Control(dialog, Part::kDriveBox)), drive_);
     }});
     std::string folder = start;
 
@@ -356,10 +351,10 @@ TEST_F(SelectDirDlgOtherDrive, AStoredRootOrMissingFolderOpensThatDrivesCurrentF
 
 TEST_F(SelectDirDlgOtherDrive, ChoosingADriveMovesToItsCurrentFolder) {
   ModalAnswerer answerer({[&](HWND dialog) {
-    ASSERT_TRUE(test::ChooseItem(ChildWithId(dialog, kDriveCombo), drive_));
+    ASSERT_TRUE(test::ChooseItem(Control(dialog, Part::kDriveBox), drive_));
     EXPECT_EQ(GetCurrentFolder(), driveFolder_);
     EXPECT_EQ(PathBox(dialog), driveFolder_);
-    EXPECT_EQ(test::ListTexts(ChildWithId(dialog, kDirList)).front(), drive_ + "\\");
+    EXPECT_EQ(test::ListTexts(Control(dialog, Part::kDirList)).front(), drive_ + "\\");
     EXPECT_TRUE(IsWindowVisible(dialog));
   }});
   std::string folder = At("alpha");

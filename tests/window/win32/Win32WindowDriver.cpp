@@ -47,7 +47,8 @@ ModalAnswerer::Step Answering(const ModalAnswer& answer, std::vector<ModalSeen>&
   return [answer, &seen](HWND modal) {
     HWND text = GetDlgItem(modal, kMessageBoxText);
     seen.push_back({WindowText(modal), text ? WindowText(text) : std::string()});
-    if (answer.folder) Type(ChildWithId(modal, win32::select_dir::kPathEdit), *answer.folder);
+    if (answer.folder)
+      Type(ChildWithId(modal, win32::select_dir::IdOf(folder_dialog::Part::kPathEdit)), *answer.folder);
     Click(ChildWithText(modal, answer.button));
   };
 }

@@ -9,10 +9,10 @@
 namespace ostrel::test {
 namespace {
 
-using namespace win32::select_dir;
+using folder_dialog::Part;
 
 HWND Window(ShownWindow window) { return static_cast<HWND>(window.native); }
-HWND Child(ShownWindow dialog, int id) { return ChildWithId(Window(dialog), id); }
+HWND Child(ShownWindow dialog, Part part) { return ChildWithId(Window(dialog), win32::select_dir::IdOf(part)); }
 
 }  // namespace
 
@@ -30,30 +30,31 @@ std::string CurrentFolder() { return GetCurrentFolder(); }
 
 void MakeHidden(const std::string& path) { SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_HIDDEN); }
 
-std::string PathBox(ShownWindow dialog) { return TextOf(Child(dialog, kPathEdit)); }
+std::string PathBox(ShownWindow dialog) { return TextOf(Child(dialog, Part::kPathEdit)); }
 
 bool PathBoxAllSelected(ShownWindow dialog) {
   DWORD start = 1;
   DWORD end = 0;
-  SendMessageA(Child(dialog, kPathEdit), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  SendMessageA(Child(dialog, Part::kPathEdit), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+               reinterpret_cast<LPARAM>(&end));
   return start == 0 && end == PathBox(dialog).size();
 }
 
-void TypePath(ShownWindow dialog, const std::string& text) { Type(Child(dialog, kPathEdit), text); }
+void TypePath(ShownWindow dialog, const std::string& text) { Type(Child(dialog, Part::kPathEdit), text); }
 
-std::vector<std::string> DirListTexts(ShownWindow dialog) { return ListTexts(Child(dialog, kDirList)); }
+std::vector<std::string> DirListTexts(ShownWindow dialog) { return ListTexts(Child(dialog, Part::kDirList)); }
 
 std::string SelectedDirItem(ShownWindow dialog) {
-  const LRESULT at = SendMessageA(Child(dialog, kDirList), LB_GETCURSEL, 0, 0);
+  const LRESULT at = SendMessageA(Child(dialog, Part::kDirList), LB_GETCURSEL, 0, 0);
   return at < 0 ? std::string() : DirListTexts(dialog).at(static_cast<std::size_t>(at));
 }
 
-std::vector<std::string> FileListTexts(ShownWindow dialog) { return ListTexts(Child(dialog, kFileList)); }
+std::vector<std::string> FileListTexts(ShownWindow dialog) { return ListTexts(Child(dialog, Part::kFileList)); }
 
 bool IsShown(ShownWindow window) { return IsWindowVisible(Window(window)) != FALSE; }
 
 bool OpenFolder(ShownWindow dialog, const std::string& name, OpenBy by) {
-  const HWND list = Child(dialog, kDirList);
+  const HWND list = Child(dialog, Part::kDirList);
   if (by == OpenBy::kDoubleClick) return DoubleClickItem(list, name);
   if (!SelectItem(list, name)) return false;
   PressKey(Window(dialog), VK_RETURN);
@@ -62,7 +63,7 @@ bool OpenFolder(ShownWindow dialog, const std::string& name, OpenBy by) {
 
 void Cancel(ShownWindow dialog, CancelBy by) {
   switch (by) {
-    case CancelBy::kCancelButton: Click(Child(dialog, IDCANCEL)); break;
+    case CancelBy::kCancelButton: Click(Child(dialog, Part::kCancel)); break;
     case CancelBy::kEsc: PressKey(Window(dialog), VK_ESCAPE); break;
     case CancelBy::kCloseBox:
       SendMessageA(Window(dialog), WM_SYSCOMMAND, SC_CLOSE, 0);
@@ -73,7 +74,7 @@ void Cancel(ShownWindow dialog, CancelBy by) {
 
 void PressEnterInPathBox(ShownWindow dialog) { PressKey(Window(dialog), VK_RETURN); }
 
-void ClickOk(ShownWindow dialog) { Click(Child(dialog, IDOK)); }
+void ClickOk(ShownWindow dialog) { Click(Child(dialog, Part::kOk)); }
 
 bool BoxAsks(ShownWindow box, const std::string& question) { return ChildWithText(Window(box), question) != nullptr; }
 
