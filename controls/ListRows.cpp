@@ -8,7 +8,7 @@
 namespace ostrel {
 
 std::u16string CellText(std::string_view bytes, std::size_t longest) {
-  return WithMarkRunsCut(DecodeToUtf16(bytes, longest));
+  return WithMarkRunsCut(DecodeToUtf16(bytes), longest);
 }
 
 bool ListRows::EndUpdate() {

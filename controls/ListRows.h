@@ -17,7 +17,8 @@ struct ListRow {
 // What a list cell shows of its bytes: at most this many units, as a native list fills its cells from a buffer of
 // its own. The list shortens the text again at every repaint, and a day file of megabytes would freeze the window.
 // Of a run of combining marks it shows no more than the pane takes (kMostMarksInARow): a thousand stacked on one
-// letter took a quarter of a second to lay out in each cell.
+// letter took a quarter of a second to lay out in each cell. The runs are cut first, so what follows a long run
+// still shows.
 inline constexpr std::size_t kShownCellLength = 1024;
 std::u16string CellText(std::string_view bytes, std::size_t longest = kShownCellLength);
 // The bytes that can fill a cell: a unit takes at most three bytes of UTF-8, a line break shows as three, and a

@@ -22,8 +22,8 @@ class MarkRun {
   std::size_t run_ = 0;
 };
 
-// The text with each run of combining marks cut to its first kMostMarksInARow; a character beyond the basic plane
-// is kept or left out whole.
-std::u16string WithMarkRunsCut(std::u16string_view text);
+// The text with each run of combining marks cut to its first kMostMarksInARow, then its first longest units; a
+// character beyond the basic plane is kept or left out whole.
+std::u16string WithMarkRunsCut(std::u16string_view text, std::size_t longest = std::u16string::npos);
 
 }  // namespace ostrel

@@ -113,6 +113,9 @@ TEST(CellTextTest, ARunOfCombiningMarksIsCutToTheMostThePaneTakes) {
        u"a" + Repeated(acute16, kMostMarksInARow) + u" b" + Repeated(acute16, kMostMarksInARow) + u" c"},
       {"x" + Repeated(stem, kMostMarksInARow + 5) + "y", u"x" + Repeated(stem16, kMostMarksInARow) + u"y"},
       {Repeated("a" + acute, 600), Repeated(u"a" + acute16, 512)},
+      // The cell's length counts what is left once the runs are cut.
+      {"a" + Repeated(acute, 1500) + " b", u"a" + Repeated(acute16, kMostMarksInARow) + u" b"},
+      {Repeated("x", 1001) + Repeated(stem, 20), Repeated(u"x", 1001) + Repeated(stem16, 11)},
       // As Windows-1252 the same bytes are two letters each, no marks.
       {"a" + Repeated(acute, 40) + "\xff", u"a" + Repeated(u"\u00cc\u0081", 40) + u"\u00ff"},
   };
