@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "controls/Application.h"
 #include "controls/qt/ModalSeam.h"
 #include "controls/qt/ScreenCentring.h"
 #include "controls/qt/TextCodec.h"
@@ -15,7 +16,8 @@ class CentredMessageBox : public QMessageBox {
  public:
   CentredMessageBox(Icon icon, const QString& caption, const QString& text)
       : QMessageBox(icon, caption, text, NoButton) {
-    setTextFormat(Qt::PlainText);
+    setTextFormat(Qt::PlainText);  // texts carry paths and file text, never markup
+    setWindowModality(Qt::ApplicationModal);
   }
 
  protected:
@@ -25,15 +27,27 @@ class CentredMessageBox : public QMessageBox {
   }
 };
 
-}  // namespace
-
-// The buttons are the platform's standard ones, so they speak the user's language.
-void InformationBox(const std::string& caption, const std::string& text) {
-  CentredMessageBox box(QMessageBox::Information, DecodeText(caption), DecodeText(text));
+// One "OK" that Enter and Esc both press.
+void ShowWithOk(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
+  CentredMessageBox box(icon, DecodeText(caption), DecodeText(text));
   QPushButton* ok = box.addButton(QMessageBox::Ok);
   box.setDefaultButton(ok);
   box.setEscapeButton(ok);
   RunModal(box);
+}
+
+class MessageBoxErrorDisplay : public ErrorDisplay {
+ public:
+  void ShowError(const std::string& caption, const std::string& text) override {
+    ShowWithOk(QMessageBox::Critical, caption, text);
+  }
+};
+
+}  // namespace
+
+// The buttons are the platform's standard ones, so they speak the user's language.
+void InformationBox(const std::string& caption, const std::string& text) {
+  ShowWithOk(QMessageBox::Information, caption, text);
 }
 
 bool ConfirmationBox(const std::string& text) {
@@ -44,6 +58,11 @@ bool ConfirmationBox(const std::string& text) {
   box.setEscapeButton(no);
   RunModal(box);
   return box.clickedButton() == yes;
+}
+
+ErrorDisplay& SystemErrorDisplay() {
+  static MessageBoxErrorDisplay display;
+  return display;
 }
 
 }  // namespace ostrel

@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QScreen>
 #include <QTest>
+#include <QWindow>
 
 #include <stdexcept>
 
@@ -70,13 +72,20 @@ class ApplicationTest : public QObject {
     QCOMPARE(app.recorder.texts, QStringList(QStringLiteral(u"Cannot open file /d/café.")));
   }
 
+  // Centred on the screen as every other box, also when the active window stands elsewhere.
   void TheErrorBoxShowsTheMessageAsPlainTextUnderTheTitle() {
     ostrel::TApplication app;
+    QWidget window;
+    window.setGeometry(0, 0, 200, 150);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString caption;
     QString text;
     Qt::TextFormat format = Qt::AutoText;
     QStringList buttons;
+    bool centred = false;
     ostrel::testing::ScriptedModals modals{[&](QDialog& dialog) {
       auto& box = static_cast<QMessageBox&>(dialog);
       icon = box.icon();
@@ -84,7 +93,10 @@ class ApplicationTest : public QObject {
       text = box.text();
       format = box.textFormat();
       for (const QAbstractButton* button : box.buttons()) buttons << button->text();
-      ostrel::testing::Press("OK")(dialog);
+      const QPoint centre = box.screen()->availableGeometry().center();
+      centred = QTest::qWaitFor(
+          [&] { return (box.windowHandle()->frameGeometry().center() - centre).manhattanLength() <= 2; }, 2000);
+      QTest::keyClick(box.focusWidget() != nullptr ? box.focusWidget() : &box, Qt::Key_Escape);
     }};
 
     ostrel::Guard([] { throw std::runtime_error("Cannot open file /d/<b>diary</b>/05032026.osl"); });
@@ -95,6 +107,7 @@ class ApplicationTest : public QObject {
     QCOMPARE(text, "Cannot open file /d/<b>diary</b>/05032026.osl.");
     QCOMPARE(format, Qt::PlainText);
     QCOMPARE(buttons, QStringList("OK"));
+    QVERIFY(centred);
   }
 
   // The sizes are the pictures themselves, drawn: sizes announced without a picture behind them draw nothing.
