@@ -5,6 +5,10 @@
 namespace ostrel {
 namespace {
 
+// Black around the header and silver between the days, whatever the system's colours.
+constexpr Rgb kHeaderLineColour{0x00, 0x00, 0x00};
+constexpr Rgb kDayLineColour{0xC0, 0xC0, 0xC0};
+
 PaintStep Fill(const CellBox& box, CalendarColour colour) {
   return {PaintStep::Kind::kFill, box, {}, colour, CalendarFont::kControl, {}};
 }
@@ -28,9 +32,10 @@ std::vector<PaintStep> PaintCalendar(const CalendarLayout& layout, const Calenda
     steps.push_back({PaintStep::Kind::kLine,
                      {},
                      line,
-                     line.header ? CalendarColour::kHeaderLine : CalendarColour::kDayLine,
+                     {},
                      CalendarFont::kControl,
-                     {}});
+                     {},
+                     line.header ? kHeaderLineColour : kDayLineColour});
   }
   for (int column = 0; column < MonthGrid::kColumns; ++column) {
     steps.push_back(

@@ -9,24 +9,22 @@
 
 namespace ostrel {
 
-// What a colour paints; each back-end takes its system's colour for it. The grid's lines are black around the
-// header and silver between the days on every system.
-enum class CalendarColour {
-  kWindow,
-  kButtonFace,
-  kButtonText,
-  kHeaderLine,
-  kDayLine,
-  kWindowText,
-  kHighlight,
-  kHighlightText
+// What a colour paints; each back-end takes its system's colour for it.
+enum class CalendarColour { kWindow, kButtonFace, kButtonText, kWindowText, kHighlight, kHighlightText };
+
+// A colour of the calendar's own, the same on every system.
+struct Rgb {
+  int red;
+  int green;
+  int blue;
+  bool operator==(const Rgb&) const = default;
 };
 
 // The header's names are drawn in the control's font, the day numbers in one sized to fit the cells.
 enum class CalendarFont { kControl, kNumbers };
 
 // One step of painting the calendar, in the control's pixels: a box filled, a line drawn, a text centred in a box,
-// or the focus frame around a box.
+// or the focus frame around a box. A line is drawn in its own colour, everything else in a system colour.
 struct PaintStep {
   enum class Kind { kFill, kLine, kText, kFocusFrame };
   Kind kind;
@@ -35,6 +33,7 @@ struct PaintStep {
   CalendarColour colour;
   CalendarFont font;
   std::u16string text;
+  Rgb lineColour{};
 };
 
 // The calendar's picture in painting order: the background, the header band, the grid's lines, the day names

@@ -13,8 +13,6 @@
 namespace ostrel::qt {
 namespace {
 
-const QColor kSilver(0xC0, 0xC0, 0xC0);
-
 WeekdayNames DayNamesFromSunday(QLocale::FormatType format) {
   const QLocale locale = QLocale::system();
   WeekdayNames names;
@@ -42,8 +40,6 @@ QColor ColourOf(CalendarColour colour, const QPalette& palette) {
     case CalendarColour::kWindow: return palette.color(QPalette::Base);
     case CalendarColour::kButtonFace: return palette.color(QPalette::Button);
     case CalendarColour::kButtonText: return palette.color(QPalette::ButtonText);
-    case CalendarColour::kHeaderLine: return Qt::black;
-    case CalendarColour::kDayLine: return kSilver;
     case CalendarColour::kWindowText: return palette.color(QPalette::Active, QPalette::Text);
     case CalendarColour::kHighlight: return palette.color(QPalette::Active, QPalette::Highlight);
     case CalendarColour::kHighlightText: return palette.color(QPalette::Active, QPalette::HighlightedText);
@@ -88,7 +84,7 @@ void TCalendar::paintEvent(QPaintEvent*) {
     switch (step.kind) {
       case PaintStep::Kind::kFill: painter.fillRect(box, colour); break;
       case PaintStep::Kind::kLine:
-        painter.setPen(colour);
+        painter.setPen(QColor(step.lineColour.red, step.lineColour.green, step.lineColour.blue));
         painter.drawLine(step.line.x1, step.line.y1, step.line.x2, step.line.y2);
         break;
       case PaintStep::Kind::kText:

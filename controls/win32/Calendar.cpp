@@ -14,8 +14,6 @@ namespace ostrel {
 namespace {
 
 constexpr wchar_t kCalendarClass[] = L"OstrelCalendar";
-constexpr COLORREF kSilver = RGB(0xC0, 0xC0, 0xC0);
-constexpr COLORREF kBlack = RGB(0, 0, 0);
 
 // The locale's names of one form; the system numbers them from Monday.
 WeekdayNames LocaleNames(LCTYPE monday) {
@@ -67,13 +65,11 @@ COLORREF ColourOf(CalendarColour colour) {
     case CalendarColour::kWindow: return GetSysColor(COLOR_WINDOW);
     case CalendarColour::kButtonFace: return GetSysColor(COLOR_BTNFACE);
     case CalendarColour::kButtonText: return GetSysColor(COLOR_BTNTEXT);
-    case CalendarColour::kHeaderLine: return kBlack;
-    case CalendarColour::kDayLine: return kSilver;
     case CalendarColour::kWindowText: return GetSysColor(COLOR_WINDOWTEXT);
     case CalendarColour::kHighlight: return GetSysColor(COLOR_HIGHLIGHT);
     case CalendarColour::kHighlightText: return GetSysColor(COLOR_HIGHLIGHTTEXT);
   }
-  return kBlack;
+  return {};
 }
 
 CalendarSelection Today() {
@@ -223,7 +219,7 @@ void CalendarWindow::Paint(HDC dc) const {
         break;
       case PaintStep::Kind::kLine: {
         const GridLine& line = step.line;
-        SetDCPenColor(dc, colour);
+        SetDCPenColor(dc, RGB(step.lineColour.red, step.lineColour.green, step.lineColour.blue));
         MoveToEx(dc, line.x1, line.y1, nullptr);
         LineTo(dc, line.x2 + (line.y1 == line.y2), line.y2 + (line.x1 == line.x2));  // LineTo stops short of its end
         break;

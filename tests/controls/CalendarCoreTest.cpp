@@ -147,7 +147,7 @@ TEST(CalendarPictureTest, BackgroundHeaderBandBlackAndSilverLinesThenTheNamesInT
     ASSERT_EQ(step.kind, Kind::kLine) << i;
     EXPECT_EQ(step.line.x1, lines[i].x1) << i;
     EXPECT_EQ(step.line.y2, lines[i].y2) << i;
-    EXPECT_EQ(step.colour, lines[i].header ? Colour::kHeaderLine : Colour::kDayLine) << i;
+    EXPECT_EQ(step.lineColour, lines[i].header ? (Rgb{0x00, 0x00, 0x00}) : (Rgb{0xC0, 0xC0, 0xC0})) << i;
   }
   for (int column = 0; column < MonthGrid::kColumns; ++column) {
     EXPECT_EQ(
