@@ -1,6 +1,5 @@
 #include "controls/TextDecoding.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -22,10 +21,10 @@ int SequenceLength(unsigned char lead) {
   return lead >= 0xE0 ? 3 : 2;
 }
 
-// Well-formed UTF-8 to UTF-16, stopping before maxUnits would be passed.
-std::u16string DecodeUtf8(std::string_view bytes, std::size_t maxUnits) {
+// Well-formed UTF-8 to UTF-16.
+std::u16string DecodeUtf8(std::string_view bytes) {
   std::u16string text;
-  text.reserve(std::min(bytes.size(), maxUnits));
+  text.reserve(bytes.size());
   const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
   const auto* end = p + bytes.size();
   while (p < end) {
@@ -34,10 +33,8 @@ std::u16string DecodeUtf8(std::string_view bytes, std::size_t maxUnits) {
     for (int i = 1; i < length; ++i) code = (code << 6) | (p[i] & 0x3F);
     p += length;
     if (code < 0x10000) {
-      if (text.size() >= maxUnits) break;
       text.push_back(static_cast<char16_t>(code));
     } else {
-      if (text.size() + 2 > maxUnits) break;
       code -= 0x10000;
       text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
       text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
@@ -87,10 +84,10 @@ void DecodeWindows1252(std::string_view bytes, char16_t* out) {
   }
 }
 
-std::u16string DecodeToUtf16(std::string_view bytes, std::size_t maxUnits) {
-  if (IsValidUtf8(bytes)) return DecodeUtf8(bytes, maxUnits);
-  std::u16string text(std::min(bytes.size(), maxUnits), u'\0');
-  DecodeWindows1252(bytes.substr(0, text.size()), text.data());
+std::u16string DecodeToUtf16(std::string_view bytes) {
+  if (IsValidUtf8(bytes)) return DecodeUtf8(bytes);
+  std::u16string text(bytes.size(), u'\0');
+  DecodeWindows1252(bytes, text.data());
   return text;
 }
 

@@ -16,8 +16,8 @@ bool IsValidUtf8(std::string_view bytes);
 // point, as Windows itself converts them.
 void DecodeWindows1252(std::string_view bytes, char16_t* out);
 
-// The decoded text as UTF-16, at most maxUnits units of it; the whole text decides which encoding it is.
-std::u16string DecodeToUtf16(std::string_view bytes, std::size_t maxUnits = std::u16string::npos);
+// The decoded text as UTF-16; the whole text decides which encoding it is.
+std::u16string DecodeToUtf16(std::string_view bytes);
 
 // The code point at a UTF-16 text's unit i, i moved past it; a lone surrogate comes back as itself.
 char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
