@@ -7,22 +7,15 @@
 namespace ostrel::win32 {
 namespace {
 
-template <typename Call>
-bool Find(HMODULE library, const char* name, Call& call) {
-  call = library ? reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
-  return call != nullptr;
-}
-
 // The libraries stay loaded for the process, as if the program imported them.
 std::optional<ActiveAccessibility> Load() {
-  ActiveAccessibility calls{};
-  HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
-  HMODULE oleaut32 = LoadSystemLibrary(L"oleaut32.dll");
-  if (!Find(oleacc, "CreateStdAccessibleObject", calls.createStdAccessibleObject) ||
-      !Find(oleacc, "LresultFromObject", calls.lresultFromObject) ||
-      !Find(oleaut32, "SysAllocStringLen", calls.sysAllocStringLen)) {
-    return std::nullopt;
-  }
+  const HMODULE oleacc = LoadSystemLibrary(L"oleacc.dll");
+  const HMODULE oleaut32 = LoadSystemLibrary(L"oleaut32.dll");
+  const ActiveAccessibility calls{
+      LibraryCall<decltype(ActiveAccessibility::createStdAccessibleObject)>(oleacc, "CreateStdAccessibleObject"),
+      LibraryCall<decltype(ActiveAccessibility::lresultFromObject)>(oleacc, "LresultFromObject"),
+      LibraryCall<decltype(ActiveAccessibility::sysAllocStringLen)>(oleaut32, "SysAllocStringLen")};
+  if (!calls.createStdAccessibleObject || !calls.lresultFromObject || !calls.sysAllocStringLen) return std::nullopt;
   return calls;
 }
 

@@ -93,6 +93,11 @@ std::wstring WideWindowText(HWND window);
 // A library of the system's, loaded from the system's folder only: a file of the same name beside the program or in
 // the current folder is never taken for it.
 HMODULE LoadSystemLibrary(const wchar_t* name);
+// A library's call by its name, as the type it is called through; nullptr where the library or the call is missing.
+template <typename Call>
+Call LibraryCall(HMODULE library, const char* name) {
+  return library ? reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(library, name))) : nullptr;
+}
 
 // A window procedure's work under the guard: an error that escapes it is shown, never thrown through the system.
 LRESULT Guarded(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

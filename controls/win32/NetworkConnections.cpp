@@ -29,11 +29,9 @@ std::string SystemErrorText(DWORD code) {
 
 }  // namespace
 
-NetworkConnections::NetworkConnections() : library_(LoadSystemLibrary(L"mpr.dll")) {
-  if (library_ == nullptr) return;
-  connectionDialog_ =
-      reinterpret_cast<ConnectionDialogCall>(reinterpret_cast<void*>(GetProcAddress(library_, "WNetConnectionDialog")));
-}
+NetworkConnections::NetworkConnections()
+    : library_(LoadSystemLibrary(L"mpr.dll")),
+      connectionDialog_(LibraryCall<ConnectionDialogCall>(library_, "WNetConnectionDialog")) {}
 
 NetworkConnections::~NetworkConnections() {
   if (library_ != nullptr) FreeLibrary(library_);
