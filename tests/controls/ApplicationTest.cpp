@@ -3,7 +3,6 @@
 #include <QImage>
 #include <QMessageBox>
 #include <QPixmap>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
@@ -12,6 +11,7 @@
 #include "controls/Application.h"
 #include "controls/qt/TextCodec.h"
 #include "tests/support/qt/ErrorRecorder.h"
+#include "tests/support/qt/FrameCentred.h"
 #include "tests/support/qt/ScriptedModals.h"
 
 namespace {
@@ -93,9 +93,7 @@ class ApplicationTest : public QObject {
       text = box.text();
       format = box.textFormat();
       for (const QAbstractButton* button : box.buttons()) buttons << button->text();
-      const QPoint centre = box.screen()->availableGeometry().center();
-      centred = QTest::qWaitFor(
-          [&] { return (box.windowHandle()->frameGeometry().center() - centre).manhattanLength() <= 2; }, 2000);
+      centred = QTest::qWaitFor([&] { return FrameCentredOnScreen(*box.windowHandle()); }, 2000);
       QTest::keyClick(box.focusWidget() != nullptr ? box.focusWidget() : &box, Qt::Key_Escape);
     }};
 

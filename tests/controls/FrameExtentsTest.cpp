@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -8,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include "controls/qt/ScreenCentring.h"
+#include "tests/support/qt/FrameCentred.h"
 
 namespace {
 
@@ -18,11 +18,6 @@ class CentredWindow : public QWidget {
     ostrel::CentreOnScreen(*this);
   }
 };
-
-bool Centred(const QWindow& window) {
-  const QPoint centre = window.screen()->availableGeometry().center();
-  return (window.frameGeometry().center() - centre).manhattanLength() <= 2;
-}
 
 // Sets the window's frame extents as a window manager does, from a connection of its own.
 bool SetFrameExtents(xcb_window_t window, std::uint32_t left, std::uint32_t right, std::uint32_t top,
@@ -59,14 +54,14 @@ class FrameExtentsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QWindow& handle = *window.windowHandle();
-    QVERIFY(QTest::qWaitFor([&] { return Centred(handle); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return FrameCentredOnScreen(handle); }, 5000));
     const QMargins before = handle.frameMargins();
 
     QVERIFY(SetFrameExtents(static_cast<xcb_window_t>(window.winId()), before.left(), before.right(), before.top() + 40,
                             before.bottom()));
 
     QVERIFY(QTest::qWaitFor([&] { return handle.frameMargins().top() == before.top() + 40; }, 5000));
-    QVERIFY(QTest::qWaitFor([&] { return Centred(handle); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return FrameCentredOnScreen(handle); }, 5000));
   }
 
   // Centring again is for a frame that changed, not for a window the user has moved.
@@ -76,7 +71,7 @@ class FrameExtentsTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QWindow& handle = *window.windowHandle();
-    QVERIFY(QTest::qWaitFor([&] { return Centred(handle); }, 5000));
+    QVERIFY(QTest::qWaitFor([&] { return FrameCentredOnScreen(handle); }, 5000));
 
     const QPoint moved = handle.position() + QPoint(60, 40);
     handle.setPosition(moved);

@@ -2,12 +2,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
 #include <QTest>
 #include <QWindow>
 
 #include "controls/MessageBoxes.h"
 #include "tests/support/qt/ErrorRecorder.h"
+#include "tests/support/qt/FrameCentred.h"
 #include "tests/support/qt/ScriptedModals.h"
 
 using ostrel::testing::Press;
@@ -34,11 +34,7 @@ SeenBox Inspect(QMessageBox& box) {
   if (box.defaultButton() != nullptr) seen.defaultButton = box.defaultButton()->text();
   if (box.escapeButton() != nullptr) seen.escapeButton = box.escapeButton()->text();
   // A window manager's frame can come after the box is shown: it is centred with the frame once that is known.
-  // The frame is the native window's: the widget's copy is only brought up to date by a move.
-  const QPoint centre = box.screen()->availableGeometry().center();
-  const QWindow& window = *box.windowHandle();
-  seen.centred =
-      QTest::qWaitFor([&] { return (window.frameGeometry().center() - centre).manhattanLength() <= 2; }, 2000);
+  seen.centred = QTest::qWaitFor([&] { return FrameCentredOnScreen(*box.windowHandle()); }, 2000);
   return seen;
 }
 
