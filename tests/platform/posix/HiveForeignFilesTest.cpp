@@ -12,6 +12,7 @@
 
 #include "platform/Registry.h"
 #include "platform/posix/HiveFile.h"
+#include "platform/posix/HiveWriteSteps.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/TestFiles.h"
@@ -330,6 +331,50 @@ TEST_F(HiveForeignFilesTest, RootFollowsNoSettingsFolderLinkOutOfTheUsersOwnFold
       EXPECT_EQ(write, refused);
     }
   }
+}
+
+// While a write holds the lock, the settings folder is swapped for a link to another user's settings folder, as a
+// user racing a root run would: the rest of the write (the read, the temporary file, the rename) stays in the folder
+// that was checked.
+class SwapBeforeLocking : public hive::WriteSteps {
+ public:
+  SwapBeforeLocking(std::string folder, std::string target)
+      : folder_(std::move(folder)), target_(std::move(target)), before_(Listing(target_)) {
+    hive::SetWriteSteps(this);
+  }
+  ~SwapBeforeLocking() override { hive::SetWriteSteps(nullptr); }
+  SwapBeforeLocking(const SwapBeforeLocking&) = delete;
+  SwapBeforeLocking& operator=(const SwapBeforeLocking&) = delete;
+
+  int Lock(int fd) override {
+    fs::rename(folder_, folder_ + "-moved");
+    fs::create_symlink(target_, folder_);
+    return WriteSteps::Lock(fd);
+  }
+  // The child that writes has nothing to tell its errors to but its end.
+  int Flush(int fd) override {
+    if (Listing(target_) != before_) _exit(1);
+    return WriteSteps::Flush(fd);
+  }
+
+ private:
+  std::string folder_;
+  std::string target_;
+  std::string before_;
+};
+
+TEST_F(HiveForeignFilesTest, AFolderSwappedForALinkDuringAWriteIsNotFollowed) {
+  const test::TempFolder others;
+  test::WriteBytes(others / "HKEY_CURRENT_USER.reg", kHive);
+  const std::string before = Listing(others.path().string());
+  PlantHive(kHive);
+  GiveSettingsToTheUser();
+  {
+    const SwapBeforeLocking swap(Folder(), others.path().string());
+    EXPECT_EQ(ErrorInChild(SetOne), "(no error)");
+  }
+  EXPECT_EQ(Listing(others.path().string()), before);
+  EXPECT_NE(test::ReadBytes(Folder() + "-moved/HKEY_CURRENT_USER.reg").find("\"Datapath\"=\"/e\""), std::string::npos);
 }
 
 struct UnreadableCase {
