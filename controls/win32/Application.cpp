@@ -41,7 +41,11 @@ bool MovedFocusWithTab(const MSG& message) {
 
 TApplication::TApplication(int&, char**) : TApplication() {}
 
+// Before any file is looked up: a Datapath on a drive with no medium (a card reader, a DVD drive) would otherwise
+// raise the system's "no disk" box ahead of any message of Ostrel's. Failed so, the look-up finds no file, and the
+// folder dialog raises its own error as for a drive that is not there.
 TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath())) {
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   native_->window = win32::CreateApplicationWindow(*native_, title_);

@@ -23,8 +23,8 @@
 namespace ostrel::hive {
 namespace {
 
+constexpr char kHiveName[] = "HKEY_CURRENT_USER.reg";
 constexpr mode_t kNewFileMode = 0600;
-constexpr mode_t kNewFolderMode = 0700;
 constexpr int kMostLinks = 40;  // as many as the kernel follows in one path
 // An editor saving in place leaves the hive empty or cut short for a moment; a save takes milliseconds.
 constexpr std::chrono::milliseconds kSettleWait{500};
@@ -65,7 +65,9 @@ bool Exists(const std::string& path) {
   return stat(path.c_str(), &info) == 0;
 }
 
-bool CanWrite(const std::string& path) { return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0; }
+bool CanWrite(int folder, const char* name) { return faccessat(folder, name, W_OK, AT_EACCESS) == 0; }
+
+bool CanWrite(const std::string& path) { return CanWrite(AT_FDCWD, path.c_str()); }
 
 std::string ParentFolder(const std::string& path) {
   const std::size_t slash = path.find_last_of('/');
@@ -77,9 +79,9 @@ bool Trusted(uid_t owner) { return owner == geteuid() || owner == 0; }
 
 // No one but the user Ostrel runs as (or root) can have planted or changed the link: run as root on someone else's
 // settings, that someone's link could lead root's writes anywhere. The kernel's protected_symlinks rule is the model.
-bool MayFollow(const std::string& link, const struct stat& linkInfo) {
-  struct stat folder;
-  return Trusted(linkInfo.st_uid) && stat(ParentFolder(link).c_str(), &folder) == 0 && Trusted(folder.st_uid);
+bool MayFollow(int folder, const struct stat& linkInfo) {
+  struct stat folderInfo;
+  return Trusted(linkInfo.st_uid) && fstat(folder, &folderInfo) == 0 && Trusted(folderInfo.st_uid);
 }
 
 std::string ErrorText(int error) {
@@ -87,22 +89,10 @@ std::string ErrorText(int error) {
   return text != nullptr ? text : "error " + std::to_string(error);
 }
 
-// Each new folder belongs to whoever owns the folder it is made in.
-int MakeFolders(const std::string& folder) {
-  if (Exists(folder)) return 0;
-  const std::string parent = ParentFolder(folder);
-  if (folder != "/") {
-    if (const int error = MakeFolders(parent)) return error;
-  }
-  if (mkdir(folder.c_str(), kNewFolderMode) != 0) return errno == EEXIST ? 0 : errno;
-  const std::optional<Ownership> owner = OwnershipOf(parent);
-  return owner ? GiveTo(folder, *owner) : 0;
-}
-
 // Whose the written hive and its lock file are: the old hive's owner's, or for a new hive the folder's.
-std::optional<Ownership> HiveOwner(const std::string& hive, const std::string& folder) {
-  std::optional<Ownership> owner = OwnershipOf(hive);
-  return owner ? owner : OwnershipOf(folder);
+std::optional<Ownership> HiveOwner(int folder, const std::string& name) {
+  std::optional<Ownership> owner = OwnershipAt(folder, name);
+  return owner ? owner : OwnershipAt(folder, "");
 }
 
 // The hive's text ends with a line break unless someone is still writing it, or wrote it so by hand. An empty
@@ -120,9 +110,9 @@ std::chrono::system_clock::duration SinceModified(const struct stat& file) {
 
 // Whether the file changed so lately that someone may still be saving it; so too when that cannot be told. A hive
 // written without a final line break long ago (by hand) is then read at once, not after the whole wait.
-bool MayBeBeingSaved(const std::string& path) {
+bool MayBeBeingSaved(int folder, const std::string& name) {
   struct stat file;
-  if (stat(path.c_str(), &file) != 0) return true;
+  if (fstatat(folder, name.c_str(), &file, 0) != 0) return true;
   const auto age = SinceModified(file);
   return age >= decltype(age)::zero() && age < kSaveInProgress;  // a time in the future is no save going on
 }
@@ -152,20 +142,24 @@ void Remember(const std::string& path, const struct stat& file, const std::strin
   if (!text.empty() && SinceModified(file) >= kSaveInProgress) lastSeen = Snapshot{path, file, text, document};
 }
 
-const Snapshot* SeenAsItIs(const std::string& path) {
+const Snapshot* SeenAsItIs(int folder, const std::string& name, const std::string& path) {
   struct stat file;
-  if (!lastSeen || lastSeen->path != path || lstat(path.c_str(), &file) != 0) return nullptr;
+  if (!lastSeen || lastSeen->path != path || fstatat(folder, name.c_str(), &file, AT_SYMLINK_NOFOLLOW) != 0) {
+    return nullptr;
+  }
   return Unchanged(lastSeen->file, file) ? &*lastSeen : nullptr;
 }
 
 // The temporary file of one write: removed again unless it became the hive.
 struct TempFile {
+  explicit TempFile(int folderFd) : folder(folderFd) {}
   ~TempFile() {
     fd.Reset();
-    if (created && !renamed) unlink(path.c_str());
+    if (created && !renamed) unlinkat(folder, name.c_str(), 0);
   }
+  int folder;
   UniqueFd fd;
-  std::string path;
+  std::string name;
   bool created = false;
   bool renamed = false;
 };
@@ -180,11 +174,15 @@ bool IsUniquePart(std::string_view part) {
 
 // Temporary files of this hive's writers that died before their rename. Only a writer holding the hive's lock
 // makes one, so under the lock every one that exists is garbage; nothing else in the folder is touched.
-void RemoveDeadWritersFiles(const std::string& folder, const std::string& target) {
-  const std::string prefixPath = TempFilePrefix(target);
-  const std::string_view prefix = std::string_view(prefixPath).substr(folder.size() + 1);
-  DIR* entries = opendir(folder.c_str());
-  if (entries == nullptr) return;
+void RemoveDeadWritersFiles(int folder, const std::string& target) {
+  const std::string prefix = TempFilePrefix(target);
+  const int listed = openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return;
+  DIR* entries = fdopendir(listed);
+  if (entries == nullptr) {
+    close(listed);
+    return;
+  }
   while (const dirent* entry = readdir(entries)) {
     const std::string_view name = entry->d_name;
     if (name.starts_with(prefix) && IsUniquePart(name.substr(prefix.size()))) {
@@ -196,53 +194,69 @@ void RemoveDeadWritersFiles(const std::string& folder, const std::string& target
 
 }  // namespace
 
-HiveFile::HiveFile() : folder_(ConfigHome() + "/ostrel"), path_(folder_ + "/HKEY_CURRENT_USER.reg") {}
+HiveFile::HiveFile() : folder_(ConfigHome() + "/ostrel"), path_(folder_ + "/" + kHiveName) {}
 
 void HiveFile::DenyWrites(bool deny) { writesDenied = deny; }
 
 // Every symbolic link at the path's end is followed, also a last one whose target is not there yet; a loop is left
 // as the link it ends on, for the open to refuse.
-HiveFile::Target HiveFile::Resolve() const {
-  std::string path = path_;
+int HiveFile::Resolve(Missing missing, Target* target) const {
+  if (const int error = OpenFolder(folder_, missing, &target->folder)) return error;
+  target->name = kHiveName;
   for (int hop = 0; hop < kMostLinks; ++hop) {
     struct stat info;
-    if (lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) break;
-    if (!MayFollow(path, info)) {
-      throw ERegistryException("Settings file link " + path +
+    if (fstatat(target->at(), target->name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(info.st_mode)) break;
+    if (!MayFollow(target->at(), info)) {
+      throw ERegistryException("Settings file link " + target->Path() +
                                " is not followed: it or its folder belongs to another user");
     }
-    char target[PATH_MAX];
-    const ssize_t length = readlink(path.c_str(), target, sizeof target);
-    if (length <= 0 || static_cast<std::size_t>(length) == sizeof target) break;
-    const std::string link(target, static_cast<std::size_t>(length));
-    path = link.front() == '/' ? link : ParentFolder(path) + "/" + link;
+    char buffer[PATH_MAX];
+    const ssize_t length = readlinkat(target->at(), target->name.c_str(), buffer, sizeof buffer);
+    if (length <= 0 || static_cast<std::size_t>(length) == sizeof buffer) break;
+    const std::string link(buffer, static_cast<std::size_t>(length));
+    const std::size_t slash = link.find_last_of('/');
+    if (slash != std::string::npos) {
+      OpenedFolder folder;
+      const std::string folderPart = slash == 0 ? "/" : link.substr(0, slash);
+      if (const int error = OpenFolderAt(target->at(), target->folder.shown, folderPart, Missing::kFail, &folder)) {
+        return error;
+      }
+      target->folder = std::move(folder);
+    }
+    target->name = link.substr(slash + 1);  // npos + 1 is the whole link
   }
-  return Target{ParentFolder(path), std::move(path)};
+  return 0;
 }
 
 Document HiveFile::Load() const {
+  Target target;
+  if (const int error = Resolve(Missing::kFail, &target)) {
+    if (error == ENOENT) return Document();
+    CannotRead(error);
+  }
   std::optional<std::string> text;
   Document document;
-  ReadOrRecall(Resolve().path, Purpose::kRead, &text, &document);
+  ReadOrRecall(target, Purpose::kRead, &text, &document);
   return document;
 }
 
-void HiveFile::ReadOrRecall(const std::string& path, Purpose purpose, std::optional<std::string>* text,
+void HiveFile::ReadOrRecall(const Target& target, Purpose purpose, std::optional<std::string>* text,
                             Document* document) const {
-  if (const Snapshot* seen = SeenAsItIs(path)) {
+  const std::string path = target.Path();
+  if (const Snapshot* seen = SeenAsItIs(target.at(), target.name, path)) {
     *text = seen->text;
     *document = seen->document;
     return;
   }
   struct stat file;
-  ReadSettled(path, purpose, text, &file);
+  ReadSettled(target, purpose, text, &file);
   *document = Parse(*text);
   if (*text) Remember(path, file, **text, *document);
 }
 
-std::optional<std::string> HiveFile::ReadText(const std::string& path, struct stat* file) const {
+std::optional<std::string> HiveFile::ReadText(const Target& target, struct stat* file) const {
   // Non-blocking, so that a FIFO in the hive's place cannot hang the open; the links were followed by Resolve.
-  UniqueFd fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
+  UniqueFd fd(openat(target.at(), target.name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW));
   if (fd.get() < 0) {
     if (errno == ENOENT) return std::nullopt;
     CannotRead(errno);
@@ -266,9 +280,9 @@ std::optional<std::string> HiveFile::ReadText(const std::string& path, struct st
 }
 
 // Before the lock file is made beside it: a hive linked to a device, or too large, must leave its folder alone.
-void HiveFile::RefuseWhatIsNoHive(const std::string& path) const {
+void HiveFile::RefuseWhatIsNoHive(const Target& target) const {
   struct stat info;
-  if (lstat(path.c_str(), &info) != 0) {
+  if (fstatat(target.at(), target.name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) CannotRead(errno);
     return;
   }
@@ -281,12 +295,13 @@ void HiveFile::RefuseWhatIsNoHive(const std::string& path) const {
 // person's settings, and reading it would find it damaged. So while it changed lately it is read again until it
 // ends with a line break, for kSettleWait at most. For a write, one still empty then is refused; one still without a
 // final line break (written so by hand) is taken as it is.
-void HiveFile::ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text,
+void HiveFile::ReadSettled(const Target& target, Purpose purpose, std::optional<std::string>* text,
                            struct stat* file) const {
   const auto deadline = std::chrono::steady_clock::now() + kSettleWait;
   while (true) {
-    *text = ReadText(path, file);
-    if (!*text || Settled(**text, purpose) || !MayBeBeingSaved(path) || std::chrono::steady_clock::now() >= deadline) {
+    *text = ReadText(target, file);
+    if (!*text || Settled(**text, purpose) || !MayBeBeingSaved(target.at(), target.name) ||
+        std::chrono::steady_clock::now() >= deadline) {
       break;
     }
     std::this_thread::sleep_for(kSettlePoll);
@@ -321,26 +336,28 @@ Document HiveFile::Parse(const std::optional<std::string>& text) const {
 
 bool HiveFile::Writable() const {
   if (writesDenied) return false;
-  const Target target = Resolve();
-  if (CanWrite(target.path)) return CanWrite(target.folder);  // the rename needs the folder too
-  if (errno != ENOENT) return false;
-  std::string folder = target.folder;
+  Target target;
+  if (Resolve(Missing::kFail, &target) == 0) {
+    if (CanWrite(target.at(), target.name.c_str())) return CanWrite(target.at(), ".");  // the rename needs it too
+    return errno == ENOENT && CanWrite(target.at(), ".");
+  }
+  std::string folder = folder_;
   while (!Exists(folder)) folder = ParentFolder(folder);
   return CanWrite(folder);
 }
 
 long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
   if (!Writable()) return regapi::kAccessDenied;
-  if (const int error = MakeFolders(folder_)) return RegistryError(error);
-  const Target target = Resolve();
-  RefuseWhatIsNoHive(target.path);
-  const std::optional<Ownership> owner = HiveOwner(target.path, target.folder);
+  Target target;
+  if (const int error = Resolve(Missing::kMake, &target)) return RegistryError(error);
+  RefuseWhatIsNoHive(target);
+  const std::optional<Ownership> owner = HiveOwner(target.at(), target.name);
   UniqueFd lock;
-  if (const long error = Lock(target.path + ".lock", owner, &lock)) return error;
-  RemoveDeadWritersFiles(target.folder, target.path);
+  if (const long error = Lock(target, owner, &lock)) return error;
+  RemoveDeadWritersFiles(target.at(), target.name);
   std::optional<std::string> old;
   Document document;
-  ReadOrRecall(target.path, Purpose::kRewrite, &old, &document);
+  ReadOrRecall(target, Purpose::kRewrite, &old, &document);
   if (!edit(document)) return regapi::kSuccess;
   bool renamed = false;
   const int error = Replace(target, owner, document.Text(), &renamed);
@@ -352,12 +369,15 @@ long HiveFile::Update(const std::function<bool(Document&)>& edit) const {
 // that would hold the write for ever) is refused at once, and only a lock file this write made is given to the
 // hive's owner. Another program holding the lock past kLockWait gets its own message: no error code says which file
 // to look at.
-long HiveFile::Lock(const std::string& lockPath, const std::optional<Ownership>& owner, UniqueFd* lock) const {
+long HiveFile::Lock(const Target& target, const std::optional<Ownership>& owner, UniqueFd* lock) const {
   WriteSteps& steps = CurrentWriteSteps();
+  const std::string lockName = target.name + ".lock";
+  const std::string lockPath = target.Path() + ".lock";
   bool created = false;
-  const int opened = steps.OpenLock(lockPath, lock->out(), &created);
+  const int opened = steps.OpenLock(target.at(), lockName, lock->out(), &created);
   struct stat info;
-  const bool there = opened == 0 ? fstat(lock->get(), &info) == 0 : lstat(lockPath.c_str(), &info) == 0;
+  const bool there = opened == 0 ? fstat(lock->get(), &info) == 0
+                                 : fstatat(target.at(), lockName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
   if (there && !S_ISREG(info.st_mode)) {
     throw ERegistryException("Settings lock file " + lockPath + " is not a regular file");
   }
@@ -375,17 +395,17 @@ int HiveFile::Replace(const Target& target, const std::optional<Ownership>& owne
                       bool* renamed) const {
   WriteSteps& steps = CurrentWriteSteps();
   struct stat old;
-  const mode_t mode = stat(target.path.c_str(), &old) == 0 ? old.st_mode & 07777 : kNewFileMode;
-  TempFile temp;
-  int error = steps.CreateTemp(target.path, mode, &temp.path, temp.fd.out());
+  const mode_t mode = fstatat(target.at(), target.name.c_str(), &old, 0) == 0 ? old.st_mode & 07777 : kNewFileMode;
+  TempFile temp(target.at());
+  int error = steps.CreateTemp(target.at(), target.name, mode, &temp.name, temp.fd.out());
   temp.created = temp.fd.get() >= 0;
   if (error == 0 && owner) error = GiveTo(temp.fd.get(), *owner);
   if (error == 0) error = steps.Write(temp.fd.get(), text);
   if (error == 0) error = steps.Flush(temp.fd.get());
   if (error == 0) error = temp.fd.Reset();
-  if (error == 0) error = steps.Rename(temp.path, target.path);
+  if (error == 0) error = steps.Rename(target.at(), temp.name, target.name);
   *renamed = temp.renamed = error == 0;
-  if (error == 0) error = steps.SyncFolder(target.folder);
+  if (error == 0) error = steps.SyncFolder(target.at());
   return error;
 }
 
@@ -394,11 +414,11 @@ int HiveFile::Replace(const Target& target, const std::optional<Ownership>& owne
 // its sync fails, the old text is back but may not last a crash. The write is reported failed either way.
 void HiveFile::Restore(const Target& target, const std::optional<std::string>& old) const {
   if (!old) {
-    unlink(target.path.c_str());
+    unlinkat(target.at(), target.name.c_str(), 0);
     return;
   }
   bool renamed = false;
-  Replace(target, OwnershipOf(target.path), *old, &renamed);
+  Replace(target, OwnershipAt(target.at(), target.name), *old, &renamed);
 }
 
 }  // namespace ostrel::hive

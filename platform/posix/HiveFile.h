@@ -9,6 +9,7 @@
 #include <string>
 #include <sys/stat.h>
 
+#include "platform/posix/FolderWalk.h"
 #include "platform/posix/Ownership.h"
 #include "platform/posix/UniqueFd.h"
 #include "platform/regedit/HiveDocument.h"
@@ -46,28 +47,31 @@ class HiveFile {
   enum class Purpose { kRead, kRewrite };
 
  private:
-  // The file the hive's path leads to, through its symbolic links, and the folder that holds it. Throws
-  // ERegistryException naming a link that another user could have planted (it or its folder is not the running
-  // user's or root's), which is not followed.
+  // The file the hive's path leads to, through its symbolic links, in the folder that holds it, opened so that no
+  // step after finds another folder in its place. Returns 0 or an errno value of the folder's walk (with kMake,
+  // the hive's own folder is made when missing). Throws ERegistryException naming a link that another user could
+  // have planted (the file's: it or its folder is not the running user's or root's; a folder's: see
+  // FolderWalk.h), which is not followed.
   struct Target {
-    std::string folder;
-    std::string path;
+    OpenedFolder folder;
+    std::string name;
+    int at() const { return folder.fd.get(); }
+    std::string Path() const { return JoinPath(folder.shown, name); }
   };
-  Target Resolve() const;
-  // The bytes of the file at path, or nothing when there is no file. Throws ERegistryException naming the hive
+  int Resolve(Missing missing, Target* target) const;
+  // The bytes of the file, or nothing when there is no file. Throws ERegistryException naming the hive
   // when it is there but cannot be read, is not a regular file or is larger than kLargestHive.
   // *file is what fstat said of it before the read.
-  std::optional<std::string> ReadText(const std::string& path, struct stat* file) const;
+  std::optional<std::string> ReadText(const Target& target, struct stat* file) const;
   // ReadText, read again while the hive looks half saved by someone else; for a rewrite, throws when it stays
   // empty.
-  void ReadSettled(const std::string& path, Purpose purpose, std::optional<std::string>* text, struct stat* file) const;
+  void ReadSettled(const Target& target, Purpose purpose, std::optional<std::string>* text, struct stat* file) const;
   // ReadSettled and Parse, or what the last of them found when the file is as it was then.
-  void ReadOrRecall(const std::string& path, Purpose purpose, std::optional<std::string>* text,
-                    Document* document) const;
-  // Throws as ReadText would for what is at path, without opening it.
-  void RefuseWhatIsNoHive(const std::string& path) const;
+  void ReadOrRecall(const Target& target, Purpose purpose, std::optional<std::string>* text, Document* document) const;
+  // Throws as ReadText would for what is there, without opening it.
+  void RefuseWhatIsNoHive(const Target& target) const;
   Document Parse(const std::optional<std::string>& text) const;
-  long Lock(const std::string& lockPath, const std::optional<Ownership>& owner, UniqueFd* lock) const;
+  long Lock(const Target& target, const std::optional<Ownership>& owner, UniqueFd* lock) const;
   [[noreturn]] void NotARegularFile() const;
   [[noreturn]] void CannotRead(int error) const;
   [[noreturn]] void TooLarge() const;

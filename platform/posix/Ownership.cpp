@@ -1,6 +1,7 @@
 #include "platform/posix/Ownership.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -14,9 +15,11 @@ bool MustGive(const struct stat& info, const Ownership& owner) {
 
 }  // namespace
 
-std::optional<Ownership> OwnershipOf(const std::string& path) {
+std::optional<Ownership> OwnershipAt(int folder, const std::string& name) {
   struct stat info;
-  if (stat(path.c_str(), &info) != 0) return std::nullopt;
+  if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW | (name.empty() ? AT_EMPTY_PATH : 0)) != 0) {
+    return std::nullopt;
+  }
   return Ownership{info.st_uid, info.st_gid};
 }
 
@@ -27,11 +30,11 @@ int GiveTo(int fd, const Ownership& owner) {
   return fchown(fd, owner.user, owner.group) == 0 ? 0 : errno;
 }
 
-int GiveTo(const std::string& path, const Ownership& owner) {
+int GiveTo(int folder, const std::string& name, const Ownership& owner) {
   struct stat info;
-  if (lstat(path.c_str(), &info) != 0) return errno;
+  if (fstatat(folder, name.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0) return errno;
   if (!MustGive(info, owner)) return 0;
-  return lchown(path.c_str(), owner.user, owner.group) == 0 ? 0 : errno;
+  return fchownat(folder, name.c_str(), owner.user, owner.group, AT_SYMLINK_NOFOLLOW) == 0 ? 0 : errno;
 }
 
 }  // namespace ostrel::hive

@@ -15,11 +15,13 @@ struct Ownership {
   gid_t group = 0;
 };
 
-// The owner and group of the file or folder at path; nothing when it is not there.
-std::optional<Ownership> OwnershipOf(const std::string& path);
+// The owner and group of the entry name in the open folder, or of the folder itself for an empty name; a symbolic
+// link is not followed. Nothing when it is not there.
+std::optional<Ownership> OwnershipAt(int folder, const std::string& name);
 
-// Gives the open file to owner when this process may (root) and it is someone else's. Returns 0 or an errno value.
+// Gives the open file, or the entry name in the open folder, to owner when this process may (root) and it is
+// someone else's. Returns 0 or an errno value.
 int GiveTo(int fd, const Ownership& owner);
-int GiveTo(const std::string& path, const Ownership& owner);
+int GiveTo(int folder, const std::string& name, const Ownership& owner);
 
 }  // namespace ostrel::hive

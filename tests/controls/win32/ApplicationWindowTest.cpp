@@ -1,5 +1,6 @@
 // The application's own window: the taskbar button with the application's title, minimising the whole application,
-// a minimized start, and the window state the form reports when it is closed after each of them.
+// a minimized start, the window state the form reports when it is closed after each of them, and the error mode
+// it starts with.
 
 #include <windows.h>
 
@@ -81,6 +82,18 @@ TEST_F(ApplicationWindowTest, TheTaskbarButtonIsTheApplicationsAndTheFormHasNone
   EXPECT_EQ(GetWindow(Form(), GW_OWNER), App());
   EXPECT_EQ(GetWindowLongPtrW(Form(), GWL_EXSTYLE) & WS_EX_APPWINDOW, 0);
   EXPECT_EQ(test::TextOf(Form()), "Ostrel 2.0");
+}
+
+// A file look-up on a drive with no medium fails instead of raising the system's own box, which would stop Ostrel
+// before any message of its own. The test runner asks for no such boxes itself, so the mode is cleared first.
+TEST(ApplicationErrorModeTest, TheApplicationAsksForNoSystemBoxOnAFailedFileLookUp) {
+  constexpr UINT kNoBoxes = SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX;
+  const UINT runners = SetErrorMode(0);
+  {
+    const TApplication application;
+    EXPECT_EQ(GetErrorMode() & kNoBoxes, kNoBoxes);
+  }
+  SetErrorMode(runners);
 }
 
 TEST_F(ApplicationWindowTest, MinimisingMinimisesTheApplicationAndRestoringShowsTheFormAsItWas) {

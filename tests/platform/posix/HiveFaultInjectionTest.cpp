@@ -61,9 +61,9 @@ class FaultySteps : public hive::WriteSteps {
     const Fault* fault = Hit(Step::kLock);
     return fault != nullptr ? Fail(*fault) : WriteSteps::Lock(fd);
   }
-  int CreateTemp(const std::string& target, mode_t mode, std::string* path, int* fd) override {
+  int CreateTemp(int folder, const std::string& target, mode_t mode, std::string* name, int* fd) override {
     const Fault* fault = Hit(Step::kCreateTemp);
-    return fault != nullptr ? Fail(*fault) : WriteSteps::CreateTemp(target, mode, path, fd);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::CreateTemp(folder, target, mode, name, fd);
   }
   int Write(int fd, std::string_view data) override {
     const Fault* fault = Hit(Step::kWrite);
@@ -75,11 +75,11 @@ class FaultySteps : public hive::WriteSteps {
     const Fault* fault = Hit(Step::kFlush);
     return fault != nullptr ? Fail(*fault) : WriteSteps::Flush(fd);
   }
-  int Rename(const std::string& from, const std::string& to) override {
+  int Rename(int folder, const std::string& from, const std::string& to) override {
     const Fault* fault = Hit(Step::kRename);
-    return fault != nullptr ? Fail(*fault) : WriteSteps::Rename(from, to);
+    return fault != nullptr ? Fail(*fault) : WriteSteps::Rename(folder, from, to);
   }
-  int SyncFolder(const std::string& folder) override {
+  int SyncFolder(int folder) override {
     const Fault* fault = Hit(Step::kSyncFolder);
     return fault != nullptr ? Fail(*fault) : WriteSteps::SyncFolder(folder);
   }

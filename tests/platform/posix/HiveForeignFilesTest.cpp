@@ -12,6 +12,7 @@
 
 #include "platform/Registry.h"
 #include "platform/posix/HiveFile.h"
+#include "platform/posix/HiveWriteSteps.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/ErrorText.h"
 #include "tests/support/TestFiles.h"
@@ -207,6 +208,173 @@ TEST_F(HiveForeignFilesTest, RootFollowsNoHiveLinkAnotherUserCouldHavePlanted) {
     EXPECT_FALSE(fs::exists(target));
     EXPECT_FALSE(fs::exists(target + ".lock"));
   }
+}
+
+// A root run on a user's settings, laid out as on a real system: the user's home in a folder of root's, with their
+// settings under ~/.config, beside a folder of root's and another user's settings.
+struct Homes {
+  explicit Homes(const test::TempFolder& base)
+      : home(base / "home"), config(home + "/.config"), roots(base / "roots"), others(base / "other") {}
+  std::string home, config, roots, others;
+};
+
+struct FolderLinkCase {
+  const char* name;
+  std::function<void(const Homes&)> plant;
+  // Where the written hive is, under the base folder; nothing when the write is refused naming refusedLink.
+  const char* hiveAt;
+  const char* refusedLink;
+  const char* reason;
+  bool leadsNowhere = false;  // a refused link's target is not there: a read finds no settings
+};
+
+constexpr uid_t kOtherUser = 4323;
+
+void Plant(const std::string& link, const std::string& target, uid_t owner) {
+  fs::create_symlink(target, link);
+  ASSERT_EQ(lchown(link.c_str(), owner, kGroup), 0);
+}
+
+void MakeFolderOf(const std::string& folder, uid_t owner) {
+  fs::create_directories(folder);
+  ASSERT_EQ(chown(folder.c_str(), owner, kGroup), 0);
+}
+
+// Every entry under folder, with its owner and, for a file, its text.
+std::string Listing(const std::string& folder) {
+  std::string listing;
+  for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+    const std::string path = entry.path().string();
+    const Owned owner = OwnerOf(path);
+    listing += path + " " + std::to_string(owner.user) + "\n";
+    if (entry.is_regular_file()) listing += test::ReadBytes(path);
+  }
+  return listing;
+}
+
+// The user owns the path from their home down and could put a link anywhere in it; root follows one of the user's
+// links only when it leads to the user's own folder, so nothing of root's or another user's is read, made or
+// rewritten through it. The user's own plain folders, and a dotfile manager's link to the user's folder, work.
+TEST_F(HiveForeignFilesTest, RootFollowsNoSettingsFolderLinkOutOfTheUsersOwnFolders) {
+  if (geteuid() != 0) GTEST_SKIP() << "needs root: the folders of another user";
+  const std::vector<FolderLinkCase> cases = {
+      {"the user's own plain folders", [](const Homes& h) { MakeFolderOf(h.config + "/ostrel", kUser); },
+       "home/.config/ostrel", nullptr, nullptr},
+      {"the home a link of root's, as /home is on some systems",
+       [](const Homes& h) {
+         fs::rename(h.home, h.home + "-real");
+         Plant(h.home, h.home + "-real", 0);
+       },
+       "home-real/.config/ostrel", nullptr, nullptr},
+      {"~/.config the user's link to the user's folder",
+       [](const Homes& h) {
+         MakeFolderOf(h.home + "/dotfiles/config", kUser);
+         Plant(h.config, h.home + "/dotfiles/config", kUser);
+       },
+       "home/dotfiles/config/ostrel", nullptr, nullptr},
+      {"~/.config the user's relative link to a folder of the user's still to be made",
+       [](const Homes& h) {
+         MakeFolderOf(h.home + "/dotfiles", kUser);
+         Plant(h.config, "dotfiles/config", kUser);
+       },
+       "home/dotfiles/config/ostrel", nullptr, nullptr},
+      {"~/.config the user's link to a folder of root's", [](const Homes& h) { Plant(h.config, h.roots, kUser); },
+       nullptr, "home/.config", "it leads to a folder of another user"},
+      {"~/.config the user's link up and out of the home", [](const Homes& h) { Plant(h.config, "../roots", kUser); },
+       nullptr, "home/.config", "it leads to a folder of another user"},
+      {"the settings folder the user's link to another user's settings",
+       [](const Homes& h) {
+         MakeFolderOf(h.config, kUser);
+         Plant(h.config + "/ostrel", h.others + "/ostrel", kUser);
+       },
+       nullptr, "home/.config/ostrel", "it leads to a folder of another user"},
+      {"the settings folder the user's link to a folder still to be made in root's folder",
+       [](const Homes& h) {
+         MakeFolderOf(h.config, kUser);
+         Plant(h.config + "/ostrel", h.roots + "/ostrel", kUser);
+       },
+       nullptr, "home/.config/ostrel", "it leads to a folder of another user", true},
+      {"the settings folder another user's link in the user's folder",
+       [](const Homes& h) {
+         MakeFolderOf(h.config, kUser);
+         Plant(h.config + "/ostrel", h.others + "/ostrel", kOtherUser);
+       },
+       nullptr, "home/.config/ostrel", "it or its folder belongs to another user"},
+  };
+  for (const FolderLinkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const test::TempFolder base;
+    const Homes homes(base);
+    MakeFolderOf(homes.home, kUser);
+    fs::create_directories(homes.roots);
+    MakeFolderOf(homes.others + "/ostrel", kOtherUser);
+    test::WriteBytes(homes.others + "/ostrel/HKEY_CURRENT_USER.reg", kHive);
+    ASSERT_EQ(chown((homes.others + "/ostrel/HKEY_CURRENT_USER.reg").c_str(), kOtherUser, kGroup), 0);
+    c.plant(homes);
+    test::SetEnv("XDG_CONFIG_HOME", homes.config);
+    const std::string before = Listing(homes.roots) + Listing(homes.others);
+
+    const std::string read = ErrorInChild(OpenForReading);
+    const std::string write = ErrorInChild(SetOne);
+
+    EXPECT_EQ(Listing(homes.roots) + Listing(homes.others), before);
+    if (c.hiveAt != nullptr) {
+      EXPECT_EQ(write, "(no error)");
+      const std::string folder = base / c.hiveAt;
+      EXPECT_EQ(OwnerOf(folder), (Owned{kUser, kGroup}));
+      EXPECT_EQ(OwnerOf(folder + "/HKEY_CURRENT_USER.reg"), (Owned{kUser, kGroup}));
+      EXPECT_EQ(OwnerOf(folder + "/HKEY_CURRENT_USER.reg.lock"), (Owned{kUser, kGroup}));
+      EXPECT_EQ(read, "(no error)");
+    } else {
+      const std::string refused = "Settings folder link " + (base / c.refusedLink) + " is not followed: " + c.reason;
+      EXPECT_EQ(read, c.leadsNowhere ? "(no error)" : refused);
+      EXPECT_EQ(write, refused);
+    }
+  }
+}
+
+// While a write holds the lock, the settings folder is swapped for a link to another user's settings folder, as a
+// user racing a root run would: the rest of the write (the read, the temporary file, the rename) stays in the folder
+// that was checked.
+class SwapBeforeLocking : public hive::WriteSteps {
+ public:
+  SwapBeforeLocking(std::string folder, std::string target)
+      : folder_(std::move(folder)), target_(std::move(target)), before_(Listing(target_)) {
+    hive::SetWriteSteps(this);
+  }
+  ~SwapBeforeLocking() override { hive::SetWriteSteps(nullptr); }
+  SwapBeforeLocking(const SwapBeforeLocking&) = delete;
+  SwapBeforeLocking& operator=(const SwapBeforeLocking&) = delete;
+
+  int Lock(int fd) override {
+    fs::rename(folder_, folder_ + "-moved");
+    fs::create_symlink(target_, folder_);
+    return WriteSteps::Lock(fd);
+  }
+  // The child that writes has nothing to tell its errors to but its end.
+  int Flush(int fd) override {
+    if (Listing(target_) != before_) _exit(1);
+    return WriteSteps::Flush(fd);
+  }
+
+ private:
+  std::string folder_;
+  std::string target_;
+  std::string before_;
+};
+
+TEST_F(HiveForeignFilesTest, AFolderSwappedForALinkDuringAWriteIsNotFollowed) {
+  const test::TempFolder others;
+  test::WriteBytes(others / "HKEY_CURRENT_USER.reg", kHive);
+  const std::string before = Listing(others.path().string());
+  PlantHive(kHive);
+  GiveSettingsToTheUser();
+  {
+    const SwapBeforeLocking swap(Folder(), others.path().string());
+    EXPECT_EQ(ErrorInChild(SetOne), "(no error)");
+  }
+  EXPECT_EQ(Listing(others.path().string()), before);
+  EXPECT_NE(test::ReadBytes(Folder() + "-moved/HKEY_CURRENT_USER.reg").find("\"Datapath\"=\"/e\""), std::string::npos);
 }
 
 struct UnreadableCase {
