@@ -3,7 +3,7 @@
 namespace ostrel {
 namespace {
 
-// Boxes are run from the thread of the windows only, one inside another at most.
+// Boxes run only on the thread of the windows, one inside another at times (the Confirm box in the folder dialog).
 int openBoxes = 0;
 
 }  // namespace

@@ -89,6 +89,21 @@ TEST_F(FormTest, ClosingEndsTheProgramEvenWhenTheCloseHandlerFails) {
   EXPECT_EQ(errors_.texts, std::vector<std::string>{"Failed to create key \\Software\\Quillmoor\\Ostrel."});
 }
 
+// A Wayland compositor sends the desktop's close to the window behind a box, where X and Windows keep it back.
+TEST_F(FormTest, RefusesACloseWhileABoxIsOpenAndTakesTheNextOne) {
+  int closes = 0;
+  form_.OnClose = [&] { ++closes; };
+  ASSERT_TRUE(ShowAndActivate(form_));
+
+  WhileABoxIsOpen([&] { Close(form_); });
+  EXPECT_TRUE(Visible(form_));
+  EXPECT_EQ(closes, 0);
+
+  Close(form_);
+  EXPECT_FALSE(Visible(form_));
+  EXPECT_EQ(closes, 1);
+}
+
 TEST_F(FormTest, RecordsTheStateTheWindowWillBeRestoredTo) {
   int recorded = -1;
   form_.OnClose = [&] { recorded = form_.WindowState(); };
