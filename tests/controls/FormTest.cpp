@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -89,15 +90,24 @@ TEST_F(FormTest, ClosingEndsTheProgramEvenWhenTheCloseHandlerFails) {
   EXPECT_EQ(errors_.texts, std::vector<std::string>{"Failed to create key \\Software\\Quillmoor\\Ostrel."});
 }
 
-// A Wayland compositor sends the desktop's close to the window behind a box, where X and Windows keep it back.
+// A Wayland compositor sends the desktop's close to the window behind a box, and on Windows the application window
+// passes the taskbar's close on to the form, disabled by its box or not.
 TEST_F(FormTest, RefusesACloseWhileABoxIsOpenAndTakesTheNextOne) {
   int closes = 0;
   form_.OnClose = [&] { ++closes; };
   ASSERT_TRUE(ShowAndActivate(form_));
 
-  WhileABoxIsOpen([&] { Close(form_); });
-  EXPECT_TRUE(Visible(form_));
-  EXPECT_EQ(closes, 0);
+  // The close box, and a close sent to the window.
+  const std::vector<std::function<void()>> closesBehindTheBox{[&] { Close(form_); },
+                                                              [&] {
+                                                                CloseWhenRunning(form_);
+                                                                ProcessEvents();
+                                                              }};
+  for (const std::function<void()>& close : closesBehindTheBox) {
+    WhileABoxIsOpen(close);
+    EXPECT_TRUE(Visible(form_));
+    EXPECT_EQ(closes, 0);
+  }
 
   Close(form_);
   EXPECT_FALSE(Visible(form_));
