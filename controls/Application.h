@@ -43,7 +43,8 @@ class TApplication {
   // Shows an error that escaped a handler; never throws.
   void ShowException(std::exception_ptr error);
 
-  // Runs the message loop until the main window closes; the process's exit code.
+  // Runs the message loop until the main window closes; the process's exit code. On Qt an application that started
+  // the toolkit and ran its loop ends the process with that code when it goes, without tearing the toolkit down.
   int Run();
 
   Native& GetNative() const { return *native_; }

@@ -1,6 +1,7 @@
 #include "controls/Form.h"
 
 #include "controls/Application.h"
+#include "controls/OpenBoxes.h"
 
 namespace ostrel {
 
@@ -10,6 +11,10 @@ void TForm::Activated(bool shown, bool minimized) {
 
 void TForm::Resized() { Guard(OnResize); }
 
-void TForm::Closing() { Guard(OnClose); }
+bool TForm::Closing() {
+  if (AnyBoxOpen()) return false;
+  Guard(OnClose);
+  return true;
+}
 
 }  // namespace ostrel

@@ -20,8 +20,9 @@ class FormEvents {
   // It stands restored or maximized now: a minimized window goes back to that.
   virtual void Placed(bool maximized) = 0;
   virtual void Resized() = 0;
-  // The user closes it; the close goes on whatever the handler does.
-  virtual void Closing() = 0;
+  // The user closes it: false when the close is refused, a box of the program being open; else the close goes on
+  // whatever the handler does.
+  virtual bool Closing() = 0;
 
  protected:
   ~FormEvents() = default;
@@ -43,7 +44,8 @@ class TForm : private FormEvents {
   std::function<void()> OnActivate;
   // Raised whenever the client size is set or changes.
   std::function<void()> OnResize;
-  // Raised when the user closes the window. The close goes on even when the handler fails.
+  // Raised when the user closes the window. The close goes on even when the handler fails; while a box of the
+  // program is open it is refused, and nothing is raised.
   std::function<void()> OnClose;
 
   int ClientWidth() const;
@@ -73,7 +75,7 @@ class TForm : private FormEvents {
   void Activated(bool shown, bool minimized) override;
   void Placed(bool maximized) override { state_.Placed(maximized); }
   void Resized() override;
-  void Closing() override;
+  bool Closing() override;
 
   TMainMenu menu_;
   FormState state_;

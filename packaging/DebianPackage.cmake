@@ -36,8 +36,10 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${OSTREL_MAKER_WEBSITE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The window needs Qt's X11 and Wayland plugins, which no library links, so dpkg-shlibdeps cannot find them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-qpa-plugins)
+# No library links Qt's platform plugins, so dpkg-shlibdeps cannot find them: the X11 one comes with libqt6gui6,
+# which it finds, and the Wayland one, without which a Wayland session with no Xwayland cannot start the program
+# and one with Xwayland shows it blurred when the screen is scaled, is named here.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-wayland)
 # Qt's own translations give the standard buttons the user's language; without them they are in English. On GNOME
 # only Qt's GTK theme reads the desktop's font (and so a large one); without it Qt takes its own default font there.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n, qt6-gtk-platformtheme")

@@ -52,9 +52,10 @@ stop_virtual_display() {
   virtual_display_log=''
 }
 
-# True while process PID runs (an ended process that nobody has reaped yet counts as ended).
+# True while process PID runs (an ended process that nobody has reaped yet counts as ended, and so does one reaped
+# while its status is read).
 process_running() {
-  [ -e "/proc/$1" ] && ! grep -q '^State:[[:space:]]*Z' "/proc/$1/status" 2>/dev/null
+  grep -q '^State:[[:space:]]*[^Z[:space:]]' "/proc/$1/status" 2>/dev/null
 }
 
 # Prints the id of the visible window whose title is exactly TITLE, once it shows. Fails when it has not shown

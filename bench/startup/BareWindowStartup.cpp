@@ -4,6 +4,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
 class BareWindow : public QMainWindow {
@@ -21,11 +24,17 @@ class BareWindow : public QMainWindow {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  BareWindow window;
-  window.setCentralWidget(new QWidget(&window));
-  window.menuBar()->addAction(QStringLiteral("&File"));
-  window.resize(400, 400 + window.menuBar()->sizeHint().height());
-  window.show();
-  window.activateWindow();
-  return QApplication::exec();
+  int exitCode = 0;
+  {
+    BareWindow window;
+    window.setCentralWidget(new QWidget(&window));
+    window.menuBar()->addAction(QStringLiteral("&File"));
+    window.resize(400, 400 + window.menuBar()->sizeHint().height());
+    window.show();
+    window.activateWindow();
+    exitCode = QApplication::exec();
+  }
+  // Ends as Ostrel ends: its window freed, the toolkit not torn down.
+  std::fflush(nullptr);
+  std::_Exit(exitCode);
 }

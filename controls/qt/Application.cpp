@@ -4,6 +4,9 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "controls/ErrorText.h"
 #include "controls/qt/Bridge.h"
 #include "controls/qt/MainIcon.h"
@@ -49,9 +52,21 @@ TApplication::TApplication() : native_(std::make_unique<Native>()), title_(Progr
   Register();
 }
 
-TApplication::~TApplication() { Unregister(); }
+// Once the program's own loop is over, what it wrote is written, synced and closed: the state at the window's close,
+// settings at their dialog's OK. Qt 6.4 on Wayland can then wait for ever in the QApplication's teardown, for an
+// event thread stuck in its read of the connection, so the process ends here, without that teardown.
+TApplication::~TApplication() {
+  Unregister();
+  if (!native_->application || !native_->exitCode) return;
+  std::fflush(nullptr);
+  std::_Exit(*native_->exitCode);
+}
 
-int TApplication::Run() { return QApplication::exec(); }
+int TApplication::Run() {
+  const int exitCode = QApplication::exec();
+  if (native_->application) native_->exitCode = exitCode;
+  return exitCode;
+}
 
 std::string ApplicationTitle(const std::string& executablePath) {
   const QString name = DecodeText(ExecutableFileTitle(executablePath));

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -41,6 +42,8 @@ class TApplication::Native {
   std::array<char*, 2> argv{};
   // Null when the application joined a QApplication made by someone else.
   std::unique_ptr<QApplication> application;
+  // Set once the loop of the program's own application has ended, with the exit code it ended with.
+  std::optional<int> exitCode;
   // The toolkit's own texts (the standard buttons, a text box's edit menu) in the user's language.
   QTranslator platformTexts;
 };

@@ -62,7 +62,10 @@ void TForm::Activated() {
 }
 
 void TForm::closeEvent(QCloseEvent* event) {
-  events_.Closing();
+  if (!events_.Closing()) {
+    event->ignore();
+    return;
+  }
   QMainWindow::closeEvent(event);
 }
 

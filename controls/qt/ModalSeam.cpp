@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "controls/OpenBoxes.h"
+
 namespace ostrel {
 namespace {
 
@@ -15,7 +17,10 @@ ModalRunner* installedRunner = &execRunner;
 
 }  // namespace
 
-int RunModal(QDialog& dialog) { return installedRunner->Run(dialog); }
+int RunModal(QDialog& dialog) {
+  const OpenBox open;
+  return installedRunner->Run(dialog);
+}
 
 ScopedModalRunner::ScopedModalRunner(ModalRunner& runner) : previous_(installedRunner) { installedRunner = &runner; }
 

@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "controls/OpenBoxes.h"
 #include "controls/win32/ScreenCentring.h"
 
 namespace ostrel::win32 {
@@ -58,6 +59,7 @@ int ShowMessageBox(const std::string& text, const MessageBoxLook& look) {
   const HWND owner = GetActiveWindow();
   pendingLook = &look;
   pendingHook = SetWindowsHookExA(WH_CBT, OnCreateWindow, nullptr, GetCurrentThreadId());
+  const OpenBox open;
   const int answer = MessageBoxA(owner, text.c_str(), look.caption, look.type | (owner ? 0 : MB_TASKMODAL));
   if (pendingHook != nullptr) UnhookWindowsHookEx(pendingHook);
   pendingHook = nullptr;

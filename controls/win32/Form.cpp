@@ -76,8 +76,8 @@ LRESULT FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       break;
     case WM_CLOSE:
-      // The close goes on even when recording the window state failed.
-      native.events->Closing();
+      // Refused while a box is open; else it goes on even when recording the window state failed.
+      if (!native.events->Closing()) return 0;
       DestroyWindow(window);
       return 0;
     case WM_DESTROY:

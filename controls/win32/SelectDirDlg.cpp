@@ -11,6 +11,7 @@
 
 #include "controls/FolderDialogController.h"
 #include "controls/MessageBoxes.h"
+#include "controls/OpenBoxes.h"
 #include "controls/win32/Dpi.h"
 #include "controls/win32/Native.h"
 #include "controls/win32/NetworkConnections.h"
@@ -135,6 +136,7 @@ class FolderDialog : private folder_dialog::View {
 };
 
 bool FolderDialog::Run(std::string& chosen) {
+  const OpenBox open;
   const INT_PTR result = DialogBoxIndirectParamA(GetModuleHandleA(nullptr), &kTemplate.header, GetActiveWindow(), Proc,
                                                  reinterpret_cast<LPARAM>(this));
   if (result == -1) throw Exception("Cannot show the folder dialog (error " + std::to_string(GetLastError()) + ")");

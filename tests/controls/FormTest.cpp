@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -87,6 +88,30 @@ TEST_F(FormTest, ClosingEndsTheProgramEvenWhenTheCloseHandlerFails) {
   EXPECT_EQ(application_.Run(), 0);
   EXPECT_FALSE(Visible(form_));
   EXPECT_EQ(errors_.texts, std::vector<std::string>{"Failed to create key \\Software\\Quillmoor\\Ostrel."});
+}
+
+// A Wayland compositor sends the desktop's close to the window behind a box, and on Windows the application window
+// passes the taskbar's close on to the form, disabled by its box or not.
+TEST_F(FormTest, RefusesACloseWhileABoxIsOpenAndTakesTheNextOne) {
+  int closes = 0;
+  form_.OnClose = [&] { ++closes; };
+  ASSERT_TRUE(ShowAndActivate(form_));
+
+  // The close box, and a close sent to the window.
+  const std::vector<std::function<void()>> closesBehindTheBox{[&] { Close(form_); },
+                                                              [&] {
+                                                                CloseWhenRunning(form_);
+                                                                ProcessEvents();
+                                                              }};
+  for (const std::function<void()>& close : closesBehindTheBox) {
+    WhileABoxIsOpen(close);
+    EXPECT_TRUE(Visible(form_));
+    EXPECT_EQ(closes, 0);
+  }
+
+  Close(form_);
+  EXPECT_FALSE(Visible(form_));
+  EXPECT_EQ(closes, 1);
 }
 
 TEST_F(FormTest, RecordsTheStateTheWindowWillBeRestoredTo) {

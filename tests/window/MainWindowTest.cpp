@@ -8,11 +8,14 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
 
+#include "controls/Application.h"
+#include "controls/MessageBoxes.h"
 #include "controls/MonthGrid.h"
 #include "platform/posix/UniqueFd.h"
 #include "tests/support/TestFiles.h"
@@ -28,6 +31,14 @@ namespace {
 
 QString Caption(TForm1& form) { return Widget(form).windowTitle(); }
 QString Pane(TForm1& form) { return QString::fromStdString(form.Memo1->Text()); }
+
+// Each of the program's boxes as the window opens it.
+void OpenBox(const QString& box, TForm1& form) {
+  if (box == "Website") Trigger(form, form.MenuItem3);
+  if (box == "Settings") Trigger(form, form.MenuItem2);
+  if (box == "Confirm") ostrel::ConfirmationBox("Create the folder?");
+  if (box == "error") ostrel::SystemErrorDisplay().ShowError("Ostrel", "Cannot open file /x/05032026.osl.");
+}
 
 }  // namespace
 
@@ -172,6 +183,41 @@ class MainWindowTest : public QObject {
         damaged ? "Damaged settings file " + QString::fromStdString(world.HivePath().string()) : lockHeld;
     QVERIFY2(world.Errors().first().startsWith(expected), qPrintable(world.Errors().first()));
     QCOMPARE(world.HiveText(), before);
+  }
+
+  // A Wayland compositor sends the desktop's close (title bar, taskbar) to the window behind a box, and Qt's plugin
+  // closes it as windowHandle()->close() does; X keeps it from that window. Refused, nothing written, while a box
+  // is open; the first close after it goes on.
+  void ACloseBehindABoxIsRefusedAndOneAfterItGoesOn_data() {
+    QTest::addColumn<QString>("box");
+    for (const char* box : {"Website", "Settings", "Confirm", "error"}) QTest::newRow(box) << box;
+  }
+  void ACloseBehindABoxIsRefusedAndOneAfterItGoesOn() {
+    QFETCH(QString, box);
+    WindowWorld world;
+    TForm1& form = world.Form();
+    world.WriteSettings();
+    const QByteArray before = world.HiveText();
+    QVERIFY(world.ShowAndActivate());
+    bool closed = true;
+    bool stayed = false;
+    QByteArray whileOpen;
+    ScriptedModals modals{[&](QDialog& dialog) {
+      closed = Widget(form).windowHandle()->close();
+      stayed = Widget(form).isVisible();
+      whileOpen = world.HiveText();
+      dialog.reject();
+    }};
+
+    OpenBox(box, form);
+
+    QVERIFY(modals.AllStepsTaken());
+    QVERIFY(!closed);
+    QVERIFY(stayed);
+    QCOMPARE(whileOpen, before);
+    QVERIFY(Widget(form).windowHandle()->close());
+    QVERIFY(!Widget(form).isVisible());
+    QVERIFY(world.HiveText().contains("\"Winstate\"=dword:00000000"));
   }
 
   // A whole session of looking around writes "Winstate" and nothing else: not a byte of the other settings,

@@ -57,6 +57,8 @@ void Close(TForm& form);
 bool Visible(const TForm& form);
 // Chooses the menu bar's command as a click would.
 void ChooseMenuBarItem(TForm& form, int index);
+// Opens one of the program's boxes, runs during() while it is open, then closes it.
+void WhileABoxIsOpen(const std::function<void()>& during);
 // Closes the form with its close box once the message loop runs.
 void CloseWhenRunning(TForm& form);
 // Whether the client area fills the window inside its frame and menu bar, to the bottom edge.

@@ -8,9 +8,11 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include "controls/MessageBoxes.h"
 #include "controls/qt/Bridge.h"
 #include "controls/qt/Calendar.h"
 #include "tests/controls/driver/ControlDriver.h"
+#include "tests/support/qt/ScriptedModals.h"
 
 namespace ostrel::test {
 namespace {
@@ -118,6 +120,14 @@ void Close(TForm& form) { qt::WindowOf(form).close(); }
 bool Visible(const TForm& form) { return qt::WindowOf(form).isVisible(); }
 
 void ChooseMenuBarItem(TForm& form, int index) { qt::WindowOf(form).menuBar()->actions().at(index)->trigger(); }
+
+void WhileABoxIsOpen(const std::function<void()>& during) {
+  testing::ScriptedModals modals{[&](QDialog& box) {
+    during();
+    box.reject();
+  }};
+  InformationBox("Ostrel", "A box");
+}
 
 void CloseWhenRunning(TForm& form) {
   qt::TForm& window = qt::WindowOf(form);

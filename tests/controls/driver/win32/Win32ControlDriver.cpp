@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "controls/MessageBoxes.h"
 #include "controls/win32/Native.h"
 #include "tests/controls/driver/ControlDriver.h"
 #include "tests/support/win32/ModalAnswerer.h"
@@ -197,6 +198,12 @@ bool Visible(const TForm& form) { return IsWindowVisible(win32::FormWindow(form)
 void ChooseMenuBarItem(TForm& form, int index) {
   SendMessageW(win32::FormWindow(form), WM_COMMAND, MAKEWPARAM(win32::kFirstMenuCommand + index, 0), 0);
   ProcessMessages();
+}
+
+// The box is cancelled once the step has run.
+void WhileABoxIsOpen(const std::function<void()>& during) {
+  ModalAnswerer answerer({[&](HWND) { during(); }});
+  InformationBox("Ostrel", "A box");
 }
 
 void CloseWhenRunning(TForm& form) { PostMessageW(win32::FormWindow(form), WM_CLOSE, 0, 0); }
