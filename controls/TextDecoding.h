@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/Utf8.h"  // the way back, EncodeUtf8
+
 namespace ostrel {
 
 // Bytes from day files, paths and the registry, as text for display: UTF-8 where the bytes are valid UTF-8,
@@ -18,11 +20,5 @@ bool IsValidUtf8(std::string_view bytes);
 std::u16string DecodeToUtf16(std::string_view bytes);
 // ... with codePage in place of the user's.
 std::u16string DecodeToUtf16(std::string_view bytes, unsigned codePage);
-
-// The code point at a UTF-16 text's unit i, i moved past it; a lone surrogate comes back as itself.
-char32_t NextCodePoint(std::u16string_view text, std::size_t& i);
-
-// Text back as UTF-8 bytes; a lone surrogate becomes U+FFFD.
-std::string EncodeUtf8(std::u16string_view text);
 
 }  // namespace ostrel
