@@ -18,8 +18,9 @@ unsigned AnsiCodePageOfLocale(std::string_view locale);
 // Windows uses for the language the user's characters are set in (LC_ALL, else LC_CTYPE, else LANG).
 unsigned AnsiCodePage();
 
-// Bytes in the code page as UTF-16. A byte or sequence the code page does not define becomes one U+FFFD, or, in
-// 1252, the C1 code point of its byte, as Windows converts them.
+// Bytes in the code page as UTF-16, as Windows converts them. In 1252 the five bytes the page leaves undefined are
+// the C1 code point of their byte, as on Windows; elsewhere on Linux a byte or sequence the page does not define
+// becomes one U+FFFD, where Windows has a default character of its own for some pages.
 std::u16string DecodeCodePage(std::string_view bytes, unsigned codePage);
 
 // Bytes in AnsiCodePage() as UTF-16.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 #include "platform/CodePages.h"
@@ -12,6 +13,8 @@ struct LocaleCase {
   const char* locale;
   unsigned codePage;
 };
+
+void PrintTo(const LocaleCase& locale, std::ostream* out) { *out << '"' << locale.locale << '"'; }
 
 class LocaleCodePageTest : public testing::TestWithParam<LocaleCase> {};
 
