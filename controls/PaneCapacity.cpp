@@ -4,6 +4,7 @@
 
 #include "controls/Memo.h"
 #include "controls/TextDecoding.h"
+#include "platform/CodePages.h"
 #include "platform/LineBreaks.h"
 
 namespace ostrel {
@@ -26,9 +27,8 @@ bool IsBidiControl(char32_t code) {
 
 bool EndsAWord(char32_t code) { return code == ' ' || code == '\t' || code == '\r' || code == '\n'; }
 
-// The counts that only text decoded as UTF-8 can have: Windows-1252 has no marks and no direction controls.
-void CountLayoutCost(std::string_view bytes, PaneTextSize& size) {
-  if (!IsValidUtf8(bytes)) return;
+// What the layout of the text costs, counted on the text in UTF-8.
+void CountLayoutCostOfUtf8(std::string_view bytes, PaneTextSize& size) {
   MarkRun run;
   std::size_t wordStart = 0;
   bool wordMarked = false;
@@ -51,16 +51,28 @@ void CountLayoutCost(std::string_view bytes, PaneTextSize& size) {
   }
 }
 
+// Text in a code page costs what the same text costs in UTF-8: Thai, Hebrew, Arabic and Vietnamese pages hold
+// marks, and the Hebrew and Arabic ones direction marks.
+void CountLayoutCost(std::string_view bytes, unsigned codePage, PaneTextSize& size) {
+  if (IsValidUtf8(bytes)) {
+    CountLayoutCostOfUtf8(bytes, size);
+  } else {
+    CountLayoutCostOfUtf8(EncodeUtf8(DecodeToUtf16(bytes, codePage)), size);
+  }
+}
+
 }  // namespace
 
-PaneTextSize SizeOfPaneText(std::string_view bytes) {
+PaneTextSize SizeOfPaneText(std::string_view bytes) { return SizeOfPaneText(bytes, AnsiCodePage()); }
+
+PaneTextSize SizeOfPaneText(std::string_view bytes, unsigned codePage) {
   PaneTextSize size;
   ForEachLine(bytes, [&size](std::string_view line, bool broken) {
     size.crLfBytes += line.size() + (broken ? 2 : 0);
     ++size.lines;
     size.wrapWork += std::uint64_t{line.size()} * line.size();
   });
-  CountLayoutCost(UpToFirstNul(bytes), size);
+  CountLayoutCost(UpToFirstNul(bytes), codePage, size);
   return size;
 }
 

@@ -16,11 +16,11 @@ struct PaneTextSize {
   // The sum of the squares of the lines' lengths in bytes: wrapping a line costs an edit control that measures
   // the rest of the line for every row it breaks time that grows with the square of the line's length.
   std::uint64_t wrapWork = 0;
-  // The most combining marks in a row (in UTF-8; Windows-1252 has none): a layout stacks them on one letter.
+  // The most combining marks in a row: a layout stacks them on one letter.
   std::size_t marksInARow = 0;
   // Direction controls (LRM, RLM, ALM, embeddings, overrides, isolates): each starts a run the layout shapes alone.
   std::size_t bidiControls = 0;
-  // The bytes of the longest word (up to a space, a tab or a line break) that holds a combining mark.
+  // The bytes of the longest word (up to a space, a tab or a line break) that holds a combining mark, in UTF-8.
   std::size_t longestMarkedWord = 0;
 };
 
@@ -29,8 +29,10 @@ struct PaneTextSize {
 // plain paragraph. Text that needs a control at all needs a few per line; a thousand is far above any diary day.
 inline constexpr std::size_t kMostBidiControls = 1000;
 
-// The size of the text up to its first NUL.
+// The size of the text up to its first NUL; text that is not UTF-8 is read in the user's code page.
 PaneTextSize SizeOfPaneText(std::string_view bytes);
+// ... in codePage.
+PaneTextSize SizeOfPaneText(std::string_view bytes, unsigned codePage);
 
 // Each back-end's own limits on that size.
 struct PaneCapacity {

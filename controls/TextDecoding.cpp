@@ -3,15 +3,10 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/CodePages.h"
+
 namespace ostrel {
 namespace {
-
-constexpr std::array<char16_t, 32> kWindows1252High = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 80-87
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,  // 88-8F
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 90-97
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98-9F
-};
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -77,38 +72,12 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
-void DecodeWindows1252(std::string_view bytes, char16_t* out) {
-  for (const char c : bytes) {
-    const auto byte = static_cast<unsigned char>(c);
-    *out++ = (byte >= 0x80 && byte <= 0x9F) ? kWindows1252High[byte - 0x80] : char16_t{byte};
-  }
-}
-
 std::u16string DecodeToUtf16(std::string_view bytes) {
-  if (IsValidUtf8(bytes)) return DecodeUtf8(bytes);
-  std::u16string text(bytes.size(), u'\0');
-  DecodeWindows1252(bytes, text.data());
-  return text;
+  return IsValidUtf8(bytes) ? DecodeUtf8(bytes) : DecodeAnsi(bytes);
 }
 
-char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
-  const char32_t unit = text[i++];
-  const bool paired = unit >= 0xD800 && unit <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF;
-  return paired ? 0x10000 + ((unit - 0xD800) << 10) + (text[i++] - 0xDC00) : unit;
-}
-
-std::string EncodeUtf8(std::u16string_view text) {
-  std::string bytes;
-  bytes.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    std::uint32_t code = NextCodePoint(text, i);
-    if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
-    const int following = code < 0x80 ? 0 : code < 0x800 ? 1 : code < 0x10000 ? 2 : 3;
-    constexpr std::array<unsigned char, 4> kLead{0x00, 0xC0, 0xE0, 0xF0};
-    bytes += static_cast<char>(kLead[following] | (code >> (6 * following)));
-    for (int k = following - 1; k >= 0; --k) bytes += static_cast<char>(0x80 | ((code >> (6 * k)) & 0x3F));
-  }
-  return bytes;
+std::u16string DecodeToUtf16(std::string_view bytes, unsigned codePage) {
+  return IsValidUtf8(bytes) ? DecodeUtf8(bytes) : DecodeCodePage(bytes, codePage);
 }
 
 }  // namespace ostrel

@@ -1,5 +1,6 @@
 // Any bytes as text for display: valid UTF-8 decodes as Qt decodes UTF-8, keeping a leading byte-order mark, and
-// encodes back to the same bytes; anything else is Windows-1252, one character for each byte. Neither may crash.
+// encodes back to the same bytes; anything else is the user's code page, and in Windows-1252 one character for
+// each byte. No code page may crash or lose the text.
 
 #include <QString>
 
@@ -95,9 +96,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(text.toUtf8() == QByteArray(bytes.data(), static_cast<qsizetype>(size)), "UTF-8 does not round-trip");
     return 0;
   }
-  Require(text.size() == static_cast<qsizetype>(size), "Windows-1252 gives one character per byte");
+  const std::u16string users = ostrel::DecodeToUtf16(bytes);
+  Require(text == QString::fromUtf16(users.data(), static_cast<qsizetype>(users.size())), "not the user's code page");
+  const std::u16string western = ostrel::DecodeToUtf16(bytes, 1252);
+  Require(western.size() == size, "Windows-1252 gives one character per byte");
   for (std::size_t i = 0; i < size; ++i) {
-    Require(text[static_cast<qsizetype>(i)].unicode() == kWindows1252[data[i]], "a byte maps to another character");
+    Require(western[i] == kWindows1252[data[i]], "a byte maps to another character");
+  }
+  for (const unsigned codePage : {932u, 936u, 949u, 950u, 1251u, 1255u, 1258u}) {
+    // A character takes at most two bytes in these code pages, and a byte the page lacks one character.
+    const std::size_t characters = ostrel::DecodeToUtf16(bytes, codePage).size();
+    Require(characters >= (size + 1) / 2 && characters <= size, "a code page loses or makes up characters");
   }
   return 0;
 }

@@ -22,7 +22,8 @@ std::optional<std::uint32_t> FileAge(const std::string& path);
 
 // Reads the file's text, opened for reading with no sharing: refused while any other process holds it open. The
 // text ends at the first NUL, and no more than limit bytes of it are read, so a file of zeros or one that never
-// ends (/proc) costs no more than what can be shown. Throws EFOpenError "Cannot open file <path>" with path as
+// ends (/proc) costs no more than what can be shown. A byte-order mark decides the form (platform/TextRead.h):
+// UTF-16 text comes as UTF-8, without its mark. Throws EFOpenError "Cannot open file <path>" with path as
 // passed.
 std::string ReadTextNoSharing(const std::string& path, std::size_t limit);
 

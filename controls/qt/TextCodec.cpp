@@ -7,9 +7,8 @@ namespace ostrel {
 
 QString DecodeText(std::string_view bytes) {
   if (!IsValidUtf8(bytes)) {
-    QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
-    DecodeWindows1252(bytes, reinterpret_cast<char16_t*>(text.data()));
-    return text;
+    const std::u16string text = DecodeToUtf16(bytes);
+    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
   }
   // QString::fromUtf8 drops a leading byte-order mark; it is part of the bytes, so it stays.
   QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);

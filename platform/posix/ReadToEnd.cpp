@@ -2,9 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/TextRead.h"
 
 namespace ostrel {
 namespace {
@@ -58,24 +59,17 @@ int ReadToEnd(int fd, std::size_t limit, std::string* out) {
 // The first read asks for the file's size and one byte more, 16 KiB at most, and the reads grow from there: a small
 // file costs a small buffer, a file of zeros one read, and a file that lies about its size (/proc) is read on.
 int ReadTextUpTo(int fd, std::size_t limit, std::string* out) {
-  out->clear();
   struct stat info;
   const bool sized = fstat(fd, &info) == 0 && info.st_size > 0;
   std::size_t chunk = sized ? std::min(static_cast<std::size_t>(info.st_size) + 1, kFirstRead) : kFirstRead;
-  while (out->size() < limit) {
-    const std::size_t length = out->size();
-    out->resize(length + std::min(chunk, limit - length));
-    const ssize_t got = ReadSome(fd, out->data() + length, out->size() - length);
-    out->resize(length + static_cast<std::size_t>(std::max<ssize_t>(got, 0)));
+  TextRead text(limit);
+  for (std::span<char> room = text.Room(chunk); !room.empty(); room = text.Room(chunk)) {
+    const ssize_t got = ReadSome(fd, room.data(), room.size());
     if (got < 0) return errno;
-    if (got == 0) break;
-    const void* nul = std::memchr(out->data() + length, '\0', static_cast<std::size_t>(got));
-    if (nul != nullptr) {
-      out->resize(static_cast<std::size_t>(static_cast<const char*>(nul) - out->data()));
-      break;
-    }
+    if (!text.Took(static_cast<std::size_t>(got))) break;
     chunk = std::min(2 * chunk, kLargestRead);
   }
+  *out = std::move(text).Text();
   return 0;
 }
 

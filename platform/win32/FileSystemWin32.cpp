@@ -5,9 +5,9 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <string_view>
 
 #include "platform/Errors.h"
+#include "platform/TextRead.h"
 
 namespace ostrel {
 
@@ -25,19 +25,23 @@ class OwnedHandle {
   HANDLE handle_;
 };
 
+// The first read asks for the file's size and one byte more, no more than a chunk, and the reads grow from there:
+// a small file costs a small buffer.
 std::string ReadTextUpTo(HANDLE file, std::size_t limit, const std::string& path) {
-  std::string text;
-  char chunk[64 * 1024];
-  while (text.size() < limit) {
+  constexpr std::size_t kChunk = 64 * 1024;
+  LARGE_INTEGER size;
+  const bool sized = GetFileSizeEx(file, &size) && size.QuadPart > 0;
+  std::size_t chunk = sized ? static_cast<std::size_t>(std::min<LONGLONG>(size.QuadPart + 1, kChunk)) : kChunk;
+  TextRead text(limit);
+  for (std::span<char> room = text.Room(chunk); !room.empty(); room = text.Room(chunk)) {
     DWORD got = 0;
-    const DWORD wanted = static_cast<DWORD>(std::min(sizeof chunk, limit - text.size()));
-    if (!ReadFile(file, chunk, wanted, &got, nullptr)) throw EFOpenError("Cannot open file " + path);
-    const std::string_view read(chunk, got);
-    const std::size_t nul = read.find('\0');
-    text += read.substr(0, nul);
-    if (got == 0 || nul != std::string_view::npos) break;
+    if (!ReadFile(file, room.data(), static_cast<DWORD>(room.size()), &got, nullptr)) {
+      throw EFOpenError("Cannot open file " + path);
+    }
+    if (!text.Took(got)) break;
+    chunk = std::min(2 * chunk, kChunk);
   }
-  return text;
+  return std::move(text).Text();
 }
 
 // The DOS conversion is documented to fail outside these years, but not every implementation

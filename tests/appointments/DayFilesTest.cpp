@@ -102,7 +102,39 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"onlyBreak", "\n", {""}, "\r\n"}, SplitCase{"blankLines", "\r\n\r\n", {"", ""}, "\r\n\r\n"},
         SplitCase{"nulInLine", "lunch\0gym\nswim"s, {"lunch"}, "lunch"},
         SplitCase{"nulAfterBreak", "a\n\0b"s, {"a"}, "a\r\n"}, SplitCase{"nulFirst", "\0a\nb"s, {}, ""},
-        SplitCase{"binary", "\xFF\x01\x7F\t\x80\n\x1A"s, {"\xFF\x01\x7F\t\x80", "\x1A"}, "\xFF\x01\x7F\t\x80\r\n\x1A"}),
+        SplitCase{"binary", "\xFF\x01\x7F\t\x80\n\x1A"s, {"\xFF\x01\x7F\t\x80", "\x1A"}, "\xFF\x01\x7F\t\x80\r\n\x1A"},
+        // Notepad's "Unicode" and "UTF-8": the mark is no text, a UTF-16 file breaks on its own characters
+        SplitCase{"utf8Mark", "\xEF\xBB\xBFlunch\r\ngym", {"lunch", "gym"}, "lunch\r\ngym"},
+        SplitCase{"utf8MarkOnly", "\xEF\xBB\xBF", {}, ""},
+        SplitCase{"utf8MarkTwice", "\xEF\xBB\xBF\xEF\xBB\xBF", {"\xEF\xBB\xBF"}, "\xEF\xBB\xBF"},
+        SplitCase{"utf16LittleBreaks",
+                  "\xFF\xFE"
+                  "a\0\r\0\n\0b\0\r\0c\0\n\0\n\0\r\0d\0"s,
+                  {"a", "b", "c", "", "", "d"},
+                  "a\r\nb\r\nc\r\n\r\n\r\nd"},
+        SplitCase{"utf16BigBreaks", "\xFE\xFF\0a\0\r\0\n\0b\0\r"s, {"a", "b"}, "a\r\nb\r\n"},
+        // 会議 上: a unit whose low byte is LF (U+4E0A) breaks no line
+        SplitCase{"utf16LittleText",
+                  "\xFF\xFE\x1A\x4F\x70\x8B \0\x0A\x4E"s,
+                  {"\xE4\xBC\x9A\xE8\xAD\xB0 \xE4\xB8\x8A"},
+                  "\xE4\xBC\x9A\xE8\xAD\xB0 \xE4\xB8\x8A"},
+        SplitCase{"utf16NulUnitEnds",
+                  "\xFF\xFE"
+                  "a\0\0\x4E\0\0b\0"s,
+                  {"a\xE4\xB8\x80"},
+                  "a\xE4\xB8\x80"},
+        SplitCase{"utf16Surrogates",
+                  "\xFF\xFE\x3D\xD8\xC5\xDC\x3D\xD8!\0"s,
+                  {"\xF0\x9F\x93\x85\xEF\xBF\xBD!"},
+                  "\xF0\x9F\x93\x85\xEF\xBF\xBD!"},
+        SplitCase{"utf16OddByteAtTheEnd",
+                  "\xFF\xFE"
+                  "a\0b"s,
+                  {"a\xEF\xBF\xBD"},
+                  "a\xEF\xBF\xBD"},
+        SplitCase{"utf16MarkOnly", "\xFF\xFE", {}, ""},
+        SplitCase{"markLaterIsText", "a\xFF\xFE", {"a\xFF\xFE"}, "a\xFF\xFE"},
+        SplitCase{"halfAMark", "\xFF", {"\xFF"}, "\xFF"}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST(DayFileLargeTest, TensOfMegabytesComeThroughWhole) {
@@ -138,6 +170,25 @@ TEST(DayFileLoadTest, LimitedLoadReadsNoFurtherThanTheLimit) {
   EXPECT_EQ(LoadDayFileLines(path, 100), (Lines{"lunch", "gym \xE2\x82\xAC", "swim"}));
   EXPECT_EQ(LoadDayFileText(path, 7), "lunch\r\n");
   EXPECT_EQ(LoadDayFileText(path, 9), "lunch\r\ngy");
+}
+
+// The limit counts the text as it is handed on, UTF-8, whatever form the file has: a view reads as much of a
+// UTF-16 file as of the same text saved as UTF-8, and past the mark.
+TEST(DayFileLoadTest, LimitedLoadCountsTheTextNotTheMark) {
+  const test::TempFolder temp;
+  const std::string path = temp / "05032026.osl";
+  for (const std::string& marked : {"\xFF\xFEl\0u\0n\0c\0h\0\r\0\n\0g\0y\0m\0 \0\xAC\x20\r\0\n\0s\0w\0i\0m\0"s,
+                                    "\xFE\xFF\0l\0u\0n\0c\0h\0\r\0\n\0g\0y\0m\0 \x20\xAC\0\r\0\n\0s\0w\0i\0m"s,
+                                    "\xEF\xBB\xBFlunch\r\ngym \xE2\x82\xAC\r\nswim"s}) {
+    SCOPED_TRACE(static_cast<int>(static_cast<unsigned char>(marked[0])));
+    test::WriteBytes(path, marked);
+    EXPECT_EQ(LoadDayFileLines(path, 3), (Lines{"lun"}));
+    EXPECT_EQ(LoadDayFileLines(path, 13), (Lines{"lunch", "gym "}));
+    EXPECT_EQ(LoadDayFileLines(path, 14), (Lines{"lunch", "gym \xE2\x82\xAC"}));
+    EXPECT_EQ(LoadDayFileLines(path, 100), (Lines{"lunch", "gym \xE2\x82\xAC", "swim"}));
+    EXPECT_EQ(LoadDayFileText(path, 9), "lunch\r\ngy");
+    EXPECT_EQ(LoadDayFileText(path, 22), "lunch\r\ngym \xE2\x82\xAC\r\nswim");
+  }
 }
 
 TEST(DayFileExistsTest, FilesCountFoldersAndMissingNamesDoNot) {

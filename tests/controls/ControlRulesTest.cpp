@@ -90,15 +90,16 @@ struct DecodingCase {
   const char* name;
   std::string bytes;
   std::u16string text;
+  unsigned codePage = 1252;  // the user's
 };
 
 void PrintTo(const DecodingCase& decoding, std::ostream* out) { *out << decoding.name; }
 
 class TextDecodingTest : public ::testing::TestWithParam<DecodingCase> {};
 
-TEST_P(TextDecodingTest, DecodesUtf8WhereValidElseWindows1252) {
+TEST_P(TextDecodingTest, DecodesUtf8WhereValidElseTheUsersCodePage) {
   const DecodingCase& decoding = GetParam();
-  EXPECT_EQ(DecodeToUtf16(decoding.bytes), decoding.text);
+  EXPECT_EQ(DecodeToUtf16(decoding.bytes, decoding.codePage), decoding.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -119,7 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
                       DecodingCase{"surrogate_is_not_utf8", "\xed\xa0\x80", u"\u00ed\u00a0\u20ac"},
                       DecodingCase{"past_unicode_is_not_utf8", "\xf4\x90\x80\x80", u"\u00f4\u0090\u20ac\u20ac"},
                       DecodingCase{"truncated_sequence", "ab\xe2\x82", u"ab\u00e2\u201a"},
-                      DecodingCase{"one_bad_byte_makes_all_1252", "\xc3\xa9\xe9", u"\u00c3\u00a9\u00e9"}),
+                      DecodingCase{"one_bad_byte_makes_all_1252", "\xc3\xa9\xe9", u"\u00c3\u00a9\u00e9"},
+                      DecodingCase{"shift_jis", "\x89\xef\x8b\x63 10\x8e\x9e", u"会議 10時", 932},
+                      DecodingCase{"cyrillic", "\xc2\xf1\xf2\xf0\xe5\xf7\xe0", u"Встреча", 1251},
+                      DecodingCase{"utf8_whatever_the_code_page", "\xe4\xbc\x9a\xe8\xad\xb0", u"会議", 1251},
+                      DecodingCase{"one_bad_byte_makes_all_the_code_page", "\xd0\x92\xc2", u"Р’В", 1251}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EncodingCase {
@@ -155,6 +160,7 @@ struct PaneSizeCase {
   const char* name;
   std::string bytes;
   PaneTextSize size;
+  unsigned codePage = 1252;  // the user's, for text that is not UTF-8
 };
 
 void PrintTo(const PaneSizeCase& text, std::ostream* out) { *out << text.name; }
@@ -162,7 +168,7 @@ void PrintTo(const PaneSizeCase& text, std::ostream* out) { *out << text.name; }
 class PaneTextSizeTest : public ::testing::TestWithParam<PaneSizeCase> {};
 
 TEST_P(PaneTextSizeTest, CountsEveryBreakAsCrLfAndStopsAtTheFirstNul) {
-  const PaneTextSize size = SizeOfPaneText(GetParam().bytes);
+  const PaneTextSize size = SizeOfPaneText(GetParam().bytes, GetParam().codePage);
   EXPECT_EQ(size.crLfBytes, GetParam().size.crLfBytes);
   EXPECT_EQ(size.lines, GetParam().size.lines);
   EXPECT_EQ(size.wrapWork, GetParam().size.wrapWork);
@@ -200,7 +206,14 @@ INSTANTIATE_TEST_SUITE_P(
         PaneSizeCase{"marked_words_end_at_spaces_and_tabs",
                      "ab \xcc\x81"
                      "cd\te\xcc\x81",
-                     {11, 1, 121, 1, 0, 4}}),
+                     {11, 1, 121, 1, 0, 4}},
+        // alef with four points, then RLM and LRM; the word counts as in UTF-8, two bytes a letter
+        PaneSizeCase{"hebrew_code_page_has_marks_and_bidi_controls",
+                     "\xe0\xc0\xc4\xc8\xc9 \xfd\xfe",
+                     {8, 1, 64, 4, 2, 10},
+                     1255},
+        PaneSizeCase{"arabic_code_page_has_marks", "\xc8\xf0\xf1\xf2", {4, 1, 16, 3, 0, 8}, 1256},
+        PaneSizeCase{"thai_code_page_has_marks", "\xa1\xd1\xe8", {3, 1, 9, 2, 0, 9}, 874}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct TakeCase {

@@ -11,6 +11,7 @@
 
 #include "controls/ListRows.h"
 #include "controls/MarkRuns.h"
+#include "tests/support/PlatformHooks.h"
 
 namespace ostrel {
 namespace {
@@ -75,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Widths, ListWidthsTest,
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
+  const test::WesternCodePage western;
+  if (!western.Held()) GTEST_SKIP() << "written in Windows-1252";
   EXPECT_EQ(CellText(std::string(5000, 'x')), std::u16string(kShownCellLength, u'x'));
   EXPECT_EQ(CellText("lunch - gym"), u"lunch - gym");
   // A bad byte past the cut still decides the encoding of what is shown.
@@ -101,6 +104,8 @@ std::u16string Repeated(std::u16string_view piece, std::size_t count) {
 // A cell shows no more of a run of combining marks than the pane takes; the marks of a run past the cut are left
 // out, the characters after it shown.
 TEST(CellTextTest, ARunOfCombiningMarksIsCutToTheMostThePaneTakes) {
+  const test::WesternCodePage western;
+  if (!western.Held()) GTEST_SKIP() << "written in Windows-1252";
   const std::string acute = "\xcc\x81";         // U+0301
   const std::string stem = "\xf0\x9d\x85\xa5";  // U+1D165, beyond the basic plane
   const std::u16string acute16 = u"\u0301";

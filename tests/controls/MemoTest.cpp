@@ -9,7 +9,9 @@
 #include "controls/Application.h"
 #include "controls/Form.h"
 #include "controls/Memo.h"
+#include "controls/TextDecoding.h"
 #include "tests/controls/driver/ListDriver.h"
+#include "tests/support/PlatformHooks.h"
 
 namespace ostrel {
 namespace {
@@ -53,6 +55,8 @@ class MemoShows : public MemoTest, public ::testing::WithParamInterface<ShownCas
 
 TEST_P(MemoShows, EveryBreakAsABreakUpToTheFirstNul) {
   const ShownCase& shown = GetParam();
+  const test::WesternCodePage western;
+  if (!IsValidUtf8(shown.bytes) && !western.Held()) GTEST_SKIP() << "written in Windows-1252";
   Memo().SetText(kPlaceholder);
   Memo().SetText(shown.bytes);
   EXPECT_EQ(Memo().Text(), shown.text);

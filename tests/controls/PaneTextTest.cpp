@@ -10,6 +10,8 @@
 
 #include "controls/Memo.h"
 #include "controls/PaneText.h"
+#include "controls/TextDecoding.h"
+#include "tests/support/PlatformHooks.h"
 
 namespace ostrel {
 namespace {
@@ -30,6 +32,8 @@ class PaneTextTest : public ::testing::TestWithParam<ShowCase> {};
 
 TEST_P(PaneTextTest, EveryBreakAsTheWindowsOwnUpToTheFirstNulAndTheTextShownAlreadyLeftAlone) {
   const ShowCase& text = GetParam();
+  const test::WesternCodePage western;
+  if (!IsValidUtf8(text.bytes) && !western.Held()) GTEST_SKIP() << "written in Windows-1252";
   EXPECT_EQ(PaneTextToShow(text.bytes, kRoomy, text.lineBreak, text.shown), text.toShow);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/FileSystem.h"
 #include "tests/support/ErrorText.h"
@@ -81,6 +82,34 @@ TEST_F(FileSystemTest, ReadStopsAtTheFirstNulAndAtTheLimit) {
     EXPECT_EQ(text.find('\0'), std::string::npos);
   }
   EXPECT_EQ(ReadTextNoSharing(Path("stops"), kNoLimit), "lunch\r\n");
+}
+
+// A UTF-16 file is read on past its NUL bytes, to its first NUL character, and no further than its text in UTF-8
+// fills the limit: as far as the same text saved without a mark.
+TEST_F(FileSystemTest, ReadOfAUtf16FileStopsAtItsNulCharacterAndAtTheLimitOfItsText) {
+  const auto utf16 = [](std::string_view text) {
+    std::string bytes = "\xFF\xFE";
+    for (const char c : text) bytes += std::string{c, '\0'};
+    return bytes;
+  };
+  std::string large(300000, 'x');
+  test::WriteBytes(Path("large"), utf16(large));
+  large[250000] = '\0';
+  test::WriteBytes(Path("late-nul"), utf16(large));
+  test::WriteBytes(Path("zeros"), "\xFE\xFF" + std::string(100000, '\0'));
+  struct Case {
+    const char* name;
+    std::size_t limit;
+    std::size_t size;
+  };
+  for (const Case c :
+       {Case{"large", 0, 0}, Case{"large", 1, 1}, Case{"large", 200001, 200001}, Case{"large", kNoLimit, 300000},
+        Case{"late-nul", kNoLimit, 250000}, Case{"late-nul", 1000, 1000}, Case{"zeros", kNoLimit, 0}}) {
+    SCOPED_TRACE(std::string(c.name) + " " + std::to_string(c.limit));
+    const std::string text = ReadTextNoSharing(Path(c.name), c.limit);
+    EXPECT_EQ(text.size(), c.size);
+    EXPECT_EQ(text.find_first_not_of('x'), std::string::npos);
+  }
 }
 
 TEST_F(FileSystemTest, ReadFailureNamesThePathAsPassed) {

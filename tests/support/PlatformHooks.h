@@ -4,6 +4,7 @@
 // they differ: support/posix/ for Linux, support/win32/ for Windows.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #ifndef _WIN32
@@ -65,6 +66,22 @@ class CurrentUserScope {
   std::uintptr_t previous_ = 0;  // what HKEY_CURRENT_USER stood for before
   std::uintptr_t key_ = 0;
 #endif
+};
+
+// For its lifetime text that is not UTF-8 reads as Windows-1252 where a test can make it so: on Linux the
+// language of the characters (LC_ALL) is English. On Windows the code page is the system's own, and Held() says
+// whether it is 1252: a suite run in another code page skips the cases written in 1252 bytes, whose meaning there
+// is another text.
+class WesternCodePage {
+ public:
+  WesternCodePage();
+  ~WesternCodePage();
+  WesternCodePage(const WesternCodePage&) = delete;
+  WesternCodePage& operator=(const WesternCodePage&) = delete;
+  bool Held() const;
+
+ private:
+  std::optional<std::string> saved_;  // LC_ALL as it was
 };
 
 }  // namespace ostrel::test

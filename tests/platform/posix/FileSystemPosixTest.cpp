@@ -101,6 +101,24 @@ TEST(FileSystemPosixTest, ReadsGoOnPastShortReads) {
   }
 }
 
+// The mark may come a byte at a time; the reader waits for it before it takes a NUL byte for the end.
+TEST(FileSystemPosixTest, AMarkReadAByteAtATimeStillMakesUtf16) {
+  int ends[2];
+  ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends), 0);
+  const UniqueFd readEnd(ends[0]);
+  {
+    const UniqueFd writer(ends[1]);
+    for (const char byte : std::string_view("\xFF\xFE"
+                                            "a\0\x1A\x4F",
+                                            6)) {
+      ASSERT_EQ(write(writer.get(), &byte, 1), 1);
+    }
+  }
+  std::string read;
+  ASSERT_EQ(ReadTextUpTo(readEnd.get(), std::string::npos, &read), 0);
+  EXPECT_EQ(read, "a\xE4\xBC\x9A");
+}
+
 struct MatchCase {
   const char* pattern;
   const char* name;

@@ -1,10 +1,12 @@
 #include "tests/support/PlatformHooks.h"
 
+#include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
 
+#include "platform/CodePages.h"
 #include "platform/posix/HiveFile.h"
 #include "tests/support/TestFiles.h"
 
@@ -33,5 +35,20 @@ std::string CurrentUserText() { return ReadBytes(hive::HiveFile().Path()); }
 CurrentUserScope::CurrentUserScope(const std::string&) {}
 
 CurrentUserScope::~CurrentUserScope() = default;
+
+WesternCodePage::WesternCodePage() {
+  if (const char* language = std::getenv("LC_ALL")) saved_ = language;
+  setenv("LC_ALL", "en_US.UTF-8", 1);
+}
+
+WesternCodePage::~WesternCodePage() {
+  if (saved_) {
+    setenv("LC_ALL", saved_->c_str(), 1);
+  } else {
+    unsetenv("LC_ALL");
+  }
+}
+
+bool WesternCodePage::Held() const { return AnsiCodePage() == kWesternCodePage; }
 
 }  // namespace ostrel::test

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/CodePages.h"
 #include "platform/regedit/HiveDocument.h"
 
 namespace ostrel::test {
@@ -129,5 +130,11 @@ CurrentUserScope::~CurrentUserScope() {
   RegDeleteTreeA(AsKey(previous_), name_.c_str());
   RegCloseKey(AsKey(previous_));
 }
+
+WesternCodePage::WesternCodePage() = default;
+
+WesternCodePage::~WesternCodePage() = default;
+
+bool WesternCodePage::Held() const { return AnsiCodePage() == kWesternCodePage; }
 
 }  // namespace ostrel::test
