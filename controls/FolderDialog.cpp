@@ -5,12 +5,13 @@
 
 #include "platform/CurrentFolder.h"
 #include "platform/FileSystem.h"
+#include "platform/PathCharacters.h"
 
 namespace ostrel::folder_dialog {
 namespace {
 
 std::string Joined(const std::string& parent, const std::string& name) {
-  return parent + (parent.back() == PathDelim ? "" : std::string(1, PathDelim)) + name;
+  return parent + (EndsWithDelimiter(parent, kPathDelimiter) ? "" : std::string(1, PathDelim)) + name;
 }
 
 constexpr bool PlacesFollowTheParts() {
@@ -23,7 +24,8 @@ static_assert(PlacesFollowTheParts(), "PlaceOf looks a part up by its number");
 
 bool LiesOn(const std::string& folder, const std::string& root) {
   if (root.empty() || folder.size() < root.size() || !SameNames(folder.substr(0, root.size()), root)) return false;
-  return folder.size() == root.size() || root.back() == PathDelim || folder[root.size()] == PathDelim;
+  // A folder that starts with root has a character's start right after it.
+  return folder.size() == root.size() || EndsWithDelimiter(root, kPathDelimiter) || folder[root.size()] == PathDelim;
 }
 
 }  // namespace
@@ -41,7 +43,7 @@ std::vector<std::string> FileRows(const FolderListing& listing) {
 DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders) {
   DirList list{{{root, root, 0}}, 0};
   for (std::string::size_type start = root.size(); start < folder.size();) {
-    const std::string::size_type end = std::min(folder.find(PathDelim, start), folder.size());
+    const std::string::size_type end = std::min(FindDelimiter(folder, kPathDelimiter, start), folder.size());
     if (end > start) {
       const std::string name = folder.substr(start, end - start);
       const DirItem& parent = list.items.back();

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/Errors.h"
+#include "platform/PathCharacters.h"
 
 namespace ostrel {
 
@@ -55,7 +56,7 @@ struct FolderEntry {
 // A name with wildcards is searched for, as FindFirstFile matches it; any other name is one entry, read straight:
 // under Wine a search opens and reads the folder, ten times the time, and the month list makes 31 of them.
 std::optional<FolderEntry> EntryOf(const std::string& path) {
-  const std::size_t name = path.find_last_of("\\/") + 1;  // npos + 1 is the whole path
+  const std::size_t name = LastDelimiter(path, kPathSeparators) + 1;  // npos + 1 is the whole path
   if (path.find_first_of("*?", name) == std::string::npos) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;

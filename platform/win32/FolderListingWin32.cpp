@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/PathCharacters.h"
+
 namespace ostrel {
 namespace {
 
@@ -27,8 +29,7 @@ void SortAsShown(std::vector<std::string>& names) {
 
 FolderListing ListFolder(const std::string& folder, std::size_t mostEntries) {
   FolderListing listing;
-  const std::string pattern =
-      folder + (!folder.empty() && (folder.back() == '\\' || folder.back() == '/') ? "*" : "\\*");
+  const std::string pattern = folder + (EndsWithDelimiter(folder, kPathSeparators) ? "*" : "\\*");
   WIN32_FIND_DATAA entry;
   const HANDLE search = FindFirstFileA(pattern.c_str(), &entry);
   if (search == INVALID_HANDLE_VALUE) return listing;

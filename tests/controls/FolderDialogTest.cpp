@@ -8,6 +8,7 @@
 
 #include "controls/FolderDialog.h"
 #include "platform/FileSystem.h"
+#include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"
 
 namespace ostrel {
@@ -44,6 +45,21 @@ TEST(FolderDialogTest, AtTheRootTheSubfoldersFollowIt) {
   const auto list = folder_dialog::DirListOf(root, root, {"diary"});
   EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0", Native("R:/diary@1")}));
   EXPECT_EQ(list.shownAt, 0);
+}
+
+// In Shift-JIS the second bytes of 予, 表, ソ, 十 and 能 are backslashes: each name stays whole.
+TEST(FolderDialogTest, ADoubleByteNameEndingInABackslashByteStaysOneFolder) {
+  const std::string diary = test::AnsiName(u"\u4E88\u5B9A\u8868");  // 予定表
+  const std::string year = test::AnsiName(u"\u30BD\u5341");         // ソ十
+  const std::string month = test::AnsiName(u"\u80FD");              // 能
+  if (diary.find('\\') == std::string::npos) GTEST_SKIP() << "the ANSI code page has no such characters";
+  const std::string root = "C:\\";
+  const auto list = folder_dialog::DirListOf(root, root + diary + "\\" + year, {month});
+  EXPECT_EQ(Texts(list, false), (std::vector<std::string>{root + "@0", diary + "@1", year + "@2", month + "@3"}));
+  EXPECT_EQ(Texts(list, true),
+            (std::vector<std::string>{root + "@0", root + diary + "@1", root + diary + "\\" + year + "@2",
+                                      root + diary + "\\" + year + "\\" + month + "@3"}));
+  EXPECT_EQ(folder_dialog::DirListOf(root, root + diary, {}).items.back().path, root + diary);
 }
 
 TEST(FolderDialogTest, TheFileListStartsWithTheNoteOnlyWhenTheFolderHoldsMore) {

@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FolderCreation.h"
 #include "tests/support/ErrorText.h"
+#include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"
 
 namespace ostrel {
@@ -44,6 +45,21 @@ TEST(ForceDirectoriesTest, AFolderThatCouldNotBeMadeIsAnError) {
 
 // Every folder below root, relative to it and written with "/".
 std::set<std::string> FoldersBelow(const std::filesystem::path& root);
+
+// In Shift-JIS 予 and 表 end in the byte of a backslash: the climb, the trailing cut and the check take each name
+// whole, so the folders are made and no error is raised.
+TEST(ForceDirectoriesTest, DoubleByteNamesWithABackslashByteAreMadeWhole) {
+  const std::string diary = test::AnsiName(u"\u4E88\u5B9A\u8868");                    // 予定表
+  const std::string fresh = test::AnsiName(u"\u65B0\u3057\u3044\u4E88\u5B9A\u8868");  // 新しい予定表
+  if (diary.find('\\') == std::string::npos) GTEST_SKIP() << "the ANSI code page has no such characters";
+  const test::TempFolder temp;
+  const std::string nested = Join(Join(temp.path().string(), diary), fresh);
+  for (const std::string& typed : {nested, nested + PathDelim}) {
+    SCOPED_TRACE(typed);
+    ForceDirectories(typed);
+    EXPECT_TRUE(FolderExists(nested));
+  }
+}
 
 // Typed into the Settings box, a path of tens of thousands of characters once left thousands of nested folders
 // behind before it failed. A path too long as a whole, or with a name too long, fails before anything is made.

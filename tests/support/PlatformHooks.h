@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #ifndef _WIN32
 #include <sys/types.h>
@@ -66,5 +67,9 @@ class CurrentUserScope {
   std::uintptr_t key_ = 0;
 #endif
 };
+
+// The name in the bytes of the system's ANSI code page; empty where that cannot write it, and on Linux, which has
+// none. The cases of double-byte names (Shift-JIS: 表 is 0x95 0x5C) run where the system's code page has them.
+std::string AnsiName(std::u16string_view name);
 
 }  // namespace ostrel::test

@@ -34,4 +34,6 @@ CurrentUserScope::CurrentUserScope(const std::string&) {}
 
 CurrentUserScope::~CurrentUserScope() = default;
 
+std::string AnsiName(std::u16string_view) { return {}; }
+
 }  // namespace ostrel::test
