@@ -47,7 +47,7 @@ TEST(ForceDirectoriesTest, AFolderThatCouldNotBeMadeIsAnError) {
 std::set<std::string> FoldersBelow(const std::filesystem::path& root);
 
 // In Shift-JIS 予 and 表 end in the byte of a backslash: the climb, the trailing cut and the check take each name
-// whole, so the folders are made and no error is raised.
+// whole, so the folders are made and no error is raised; the system's limits count characters, not bytes.
 TEST(ForceDirectoriesTest, DoubleByteNamesWithABackslashByteAreMadeWhole) {
   const std::string diary = test::AnsiName(u"\u4E88\u5B9A\u8868");                    // 予定表
   const std::string fresh = test::AnsiName(u"\u65B0\u3057\u3044\u4E88\u5B9A\u8868");  // 新しい予定表
@@ -59,6 +59,11 @@ TEST(ForceDirectoriesTest, DoubleByteNamesWithABackslashByteAreMadeWhole) {
     ForceDirectories(typed);
     EXPECT_TRUE(FolderExists(nested));
   }
+  // 150 characters below the temporary folder in 285 bytes: more bytes than the system's limit, fewer characters.
+  std::string deep = temp.path().string();
+  for (int depth = 0; depth < 15; ++depth) deep = Join(deep, diary + diary + diary);
+  ForceDirectories(deep);
+  EXPECT_TRUE(FolderExists(deep));
 }
 
 // Typed into the Settings box, a path of tens of thousands of characters once left thousands of nested folders
