@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "controls/Application.h"
+#include "controls/ErrorText.h"
 #include "controls/FolderDialog.h"
 #include "controls/SelectDirDlg.h"
 #include "controls/win32/SelectDirDlgIds.h"
@@ -245,8 +246,9 @@ std::string SystemMessage(DWORD code) {
   return message;
 }
 
-// Wine's connection dialog fails at once for want of a network: the system's word for it is shown, and the
-// dialog, whose window procedure runs under the guard, goes on.
+// Wine's connection dialog fails at once for want of a network: the system's word for it is shown, in the user's
+// language and the code page the error box takes, and the dialog, whose window procedure runs under the guard, goes
+// on.
 TEST_F(SelectDirDlgTest, NetworkButtonShowsTheSystemsErrorWhenItsDialogFails) {
   if (!SystemOffersNetworkConnections()) GTEST_SKIP() << "no connection dialog";
   RecordedErrors errors;
@@ -261,7 +263,7 @@ TEST_F(SelectDirDlgTest, NetworkButtonShowsTheSystemsErrorWhenItsDialogFails) {
   EXPECT_FALSE(SelectDirectory(folder));
 
   EXPECT_TRUE(stillShown);
-  EXPECT_EQ(errors.texts, Texts{SystemMessage(ERROR_NO_NETWORK)});
+  EXPECT_EQ(errors.texts, Texts{ErrorBoxText(SystemMessage(ERROR_NO_NETWORK))});
 }
 
 struct StartCase {
