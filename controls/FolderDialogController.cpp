@@ -1,6 +1,7 @@
 #include "controls/FolderDialogController.h"
 
 #include "platform/CurrentFolder.h"
+#include "platform/FolderCreation.h"
 #include "platform/FolderListing.h"
 
 namespace ostrel::folder_dialog {
@@ -43,8 +44,12 @@ void Controller::RefillDrives() {
   view_.SelectDrive(DriveOf(shown_, drives_));
 }
 
+// The folder chosen is the one the system makes of the text: a name it would not keep names no folder.
 void Controller::Ok(const std::string& path) {
-  if (OkEndsDialog(path, [this](const std::string& question) { return view_.Confirm(question); })) view_.End(path);
+  const std::string folder = FolderAsMade(path);
+  if (OkEndsDialog(folder, [this](const std::string& question) { return view_.Confirm(question); })) {
+    view_.End(folder);
+  }
 }
 
 void Controller::ShowCurrentFolder() {

@@ -70,4 +70,20 @@ void ForceDirectories(const std::string& path) {
   if (!FolderExists(folder.empty() ? path : folder)) throw EInOutError("Unable to create directory");
 }
 
+std::string FolderAsMade(const std::string& path) {
+#ifdef _WIN32
+  const bool delimited = EndsWithDelimiter(path, kPathDelimiter);
+  const std::string_view folder(path.data(), path.size() - (delimited ? 1 : 0));
+  const std::size_t name = ParentLength(folder);
+  std::size_t kept = name;  // the end of the name's last character that is neither a space nor a dot
+  for (std::size_t at = name; at < folder.size(); at = NextCharacter(folder, at)) {
+    if (folder[at] != ' ' && folder[at] != '.') kept = NextCharacter(folder, at);
+  }
+  if (kept == name || kept == folder.size()) return path;
+  return path.substr(0, kept) + (delimited ? std::string(1, PathDelim) : std::string());
+#else
+  return path;
+#endif
+}
+
 }  // namespace ostrel

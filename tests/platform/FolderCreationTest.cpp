@@ -141,6 +141,37 @@ std::vector<ClimbCase> ClimbCases() {
   return cases;
 }
 
+struct MadeCase {
+  const char* typed;  // written with "/"
+  const char* made;   // on Windows; Linux keeps every text as typed
+};
+
+// Windows drops the spaces and dots that end a folder's last name; nothing else of the text changes.
+TEST(FolderAsMadeTest, DropsWhatTheSystemDropsFromTheLastNameOnly) {
+  const MadeCase cases[] = {
+      {"C:/diary ", "C:/diary"},
+      {"C:/diary.", "C:/diary"},
+      {"C:/diary . .", "C:/diary"},
+      {"C:/diary /", "C:/diary/"},
+      {"diary. ", "diary"},
+      {"C:diary ", "C:diary"},
+      {"C:/a b/c.d", "C:/a b/c.d"},
+      {"C:/a /b", "C:/a /b"},
+      {"C:/diary/..", "C:/diary/.."},
+      {"C:/diary/. ", "C:/diary/. "},
+      {"C:/", "C:/"},
+      {"", ""},
+  };
+  for (const MadeCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+#ifdef _WIN32
+    EXPECT_EQ(FolderAsMade(Native(c.typed)), Native(c.made));
+#else
+    EXPECT_EQ(FolderAsMade(Native(c.typed)), Native(c.typed));
+#endif
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, ForceDirectoriesClimbTest, testing::ValuesIn(ClimbCases()),
                          [](const auto& info) { return std::string(info.param.label); });
 
