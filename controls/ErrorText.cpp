@@ -2,6 +2,8 @@
 
 #include <new>
 
+#include "platform/PathCharacters.h"
+
 namespace ostrel {
 
 std::string ErrorBoxText(std::string_view message) {
@@ -24,12 +26,7 @@ std::string MessageOf(std::exception_ptr error) {
 }
 
 std::string ExecutableFileTitle(std::string_view executablePath) {
-#ifdef _WIN32
-  constexpr std::string_view kSeparators = "/\\";
-#else
-  constexpr std::string_view kSeparators = "/";
-#endif
-  const std::size_t separator = executablePath.find_last_of(kSeparators);
+  const std::size_t separator = LastDelimiter(executablePath, kPathSeparators);
   std::string_view name = separator == std::string_view::npos ? executablePath : executablePath.substr(separator + 1);
   return std::string(name.substr(0, name.find('.')));
 }

@@ -14,7 +14,8 @@ std::string ErrorBoxText(std::string_view message);
 std::string MessageOf(std::exception_ptr error);
 
 // The executable's file name as the title rule takes it: the text after the last path separator ('/' and, on
-// Windows, '\'), cut at its first ".". Letter case is the toolkit's, which knows the text's encoding.
+// Windows, '\', never a double-byte character's second byte), cut at its first ".". Letter case is the toolkit's,
+// which knows the text's encoding.
 std::string ExecutableFileTitle(std::string_view executablePath);
 
 }  // namespace ostrel

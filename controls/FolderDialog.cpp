@@ -5,12 +5,13 @@
 
 #include "platform/CurrentFolder.h"
 #include "platform/FileSystem.h"
+#include "platform/PathCharacters.h"
 
 namespace ostrel::folder_dialog {
 namespace {
 
 std::string Joined(const std::string& parent, const std::string& name) {
-  return parent + (parent.back() == PathDelim ? "" : std::string(1, PathDelim)) + name;
+  return parent + (EndsWithDelimiter(parent, kPathDelimiter) ? "" : std::string(1, PathDelim)) + name;
 }
 
 constexpr bool PlacesFollowTheParts() {
@@ -23,7 +24,8 @@ static_assert(PlacesFollowTheParts(), "PlaceOf looks a part up by its number");
 
 bool LiesOn(const std::string& folder, const std::string& root) {
   if (root.empty() || folder.size() < root.size() || !SameNames(folder.substr(0, root.size()), root)) return false;
-  return folder.size() == root.size() || root.back() == PathDelim || folder[root.size()] == PathDelim;
+  // A folder that starts with root has a character's start right after it.
+  return folder.size() == root.size() || EndsWithDelimiter(root, kPathDelimiter) || folder[root.size()] == PathDelim;
 }
 
 }  // namespace
@@ -39,20 +41,28 @@ std::vector<std::string> FileRows(const FolderListing& listing) {
 }
 
 DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders) {
-  DirList list{{{root, root, 0}}, 0};
+  DirList list{{{root, root, 0, {}}}, 0};
   for (std::string::size_type start = root.size(); start < folder.size();) {
-    const std::string::size_type end = std::min(folder.find(PathDelim, start), folder.size());
+    const std::string::size_type end = std::min(FindDelimiter(folder, kPathDelimiter, start), folder.size());
     if (end > start) {
       const std::string name = folder.substr(start, end - start);
       const DirItem& parent = list.items.back();
-      list.items.push_back({name, Joined(parent.path, name), parent.depth + 1});
+      list.items.push_back({name, Joined(parent.path, name), parent.depth + 1, {}});
     }
     start = end + 1;
   }
   list.shownAt = static_cast<int>(list.items.size()) - 1;
   const std::string shown = list.items.back().path;
-  for (const std::string& name : subfolders) list.items.push_back({name, Joined(shown, name), list.shownAt + 1});
+  for (const std::string& name : subfolders) list.items.push_back({name, Joined(shown, name), list.shownAt + 1, {}});
   return list;
+}
+
+void AddForeignFolders(DirList& list, const std::vector<ForeignFolder>& folders) {
+  const std::string shown = list.items[static_cast<std::size_t>(list.shownAt)].path;
+  for (const ForeignFolder& folder : folders) {
+    const std::string path = folder.shortName.empty() ? std::string() : Joined(shown, folder.shortName);
+    list.items.push_back({folder.shortName, path, list.shownAt + 1, folder.ownName});
+  }
 }
 
 int DriveOf(const std::string& folder, const std::vector<std::string>& drives) {

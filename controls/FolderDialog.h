@@ -68,8 +68,11 @@ std::vector<std::string> FileRows(const FolderListing& listing);
 
 struct DirItem {
   std::string name;
-  std::string path;
+  std::string path;  // empty for a folder that no name of the system's calls reaches
   int depth;
+  // In UTF-8, for a folder whose own name the system's calls cannot take (see ForeignFolder); name is its short name
+  // then, or empty.
+  std::string ownName;
 };
 
 // The directory list of a folder under root (the root as the system names it, "/" or "C:\"): the folders from
@@ -80,6 +83,12 @@ struct DirList {
   int shownAt;
 };
 DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders);
+
+// The folders whose own names the system's calls cannot take, added after the list's subfolders: each shows its own
+// name and is entered by its short name; one without a short name cannot be entered, and says why.
+void AddForeignFolders(DirList& list, const std::vector<ForeignFolder>& folders);
+inline constexpr char kNoNameForTheFolder[] =
+    "The folder's name cannot be written in the system's code page, and the folder has no short name to stand for it";
 
 // The drive box's entry for folder: the longest drive root it lies on ("X:" on Windows, none for a network share;
 // the mount points on Linux); -1 for none.

@@ -1,6 +1,8 @@
 #include "controls/FolderDialogController.h"
 
 #include "platform/CurrentFolder.h"
+#include "platform/Errors.h"
+#include "platform/FolderCreation.h"
 #include "platform/FolderListing.h"
 
 namespace ostrel::folder_dialog {
@@ -17,10 +19,12 @@ void Controller::Fill() {
 }
 
 // A folder that cannot be entered (removed, no permission) stays where it is; the lists are read again so that what
-// has gone disappears from them.
+// has gone disappears from them. One that no name reaches says so.
 void Controller::OpenDirRow(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= dirPaths_.size()) return;
-  if (SetCurrentFolder(dirPaths_[static_cast<std::size_t>(row)])) {
+  const std::string& path = dirPaths_[static_cast<std::size_t>(row)];
+  if (path.empty()) throw Exception(kNoNameForTheFolder);
+  if (SetCurrentFolder(path)) {
     ShowCurrentFolder();
   } else {
     ShowFolder(shown_);
@@ -43,8 +47,12 @@ void Controller::RefillDrives() {
   view_.SelectDrive(DriveOf(shown_, drives_));
 }
 
+// The folder chosen is the one the system makes of the text: a name it would not keep names no folder.
 void Controller::Ok(const std::string& path) {
-  if (OkEndsDialog(path, [this](const std::string& question) { return view_.Confirm(question); })) view_.End(path);
+  const std::string folder = FolderAsMade(path);
+  if (OkEndsDialog(folder, [this](const std::string& question) { return view_.Confirm(question); })) {
+    view_.End(folder);
+  }
 }
 
 void Controller::ShowCurrentFolder() {
@@ -61,7 +69,11 @@ void Controller::ShowFolder(const std::string& folder) {
   FolderListing listing = ListedFolder(folder);
   view_.SortAsShown(listing.folders);
   view_.SortAsShown(listing.files);
-  const DirList list = folder.empty() ? DirList{{}, -1} : DirListOf(RootOf(folder), folder, listing.folders);
+  DirList list{{}, -1};
+  if (!folder.empty()) {
+    list = DirListOf(RootOf(folder), folder, listing.folders);
+    AddForeignFolders(list, listing.foreignFolders);
+  }
   dirPaths_.clear();
   for (const DirItem& item : list.items) dirPaths_.push_back(item.path);
   view_.FillDirList(list.items, list.shownAt);

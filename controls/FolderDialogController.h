@@ -46,7 +46,7 @@ class Controller {
   void ChooseDrive(int index);
   // Reads the drives again (a network drive connected), keeping the folder shown.
   void RefillDrives();
-  // OK with the path box's text.
+  // OK with the path box's text, taken as the system names the folder it makes of it (see FolderAsMade).
   void Ok(const std::string& path);
 
   const std::string& ShownFolder() const { return shown_; }

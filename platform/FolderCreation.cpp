@@ -3,27 +3,25 @@
 #include <vector>
 
 #include "platform/FileSystem.h"
+#include "platform/PathCharacters.h"
 
 namespace ostrel {
 namespace {
 
-bool IsDelimiter(char c) {
+// What ends a parent's path: on Windows a drive's colon too ("C:name").
 #ifdef _WIN32
-  return c == '\\' || c == ':';
+constexpr std::string_view kParentDelimiters = "\\:";
 #else
-  return c == PathDelim;
+constexpr std::string_view kParentDelimiters = kPathDelimiter;
 #endif
-}
 
 std::string WithoutTrailingDelimiter(const std::string& path) {
-  return !path.empty() && path.back() == PathDelim ? path.substr(0, path.size() - 1) : path;
+  return EndsWithDelimiter(path, kPathDelimiter) ? path.substr(0, path.size() - 1) : path;
 }
 
 // The length of the folder's path up to and including its last delimiter (0 when it has none).
-std::size_t ParentLength(const std::string& folder) {
-  std::size_t end = folder.size();
-  while (end > 0 && !IsDelimiter(folder[end - 1])) --end;
-  return end;
+std::size_t ParentLength(std::string_view folder) {
+  return LastDelimiter(folder, kParentDelimiters) + 1;  // npos + 1 is 0
 }
 
 // Where the climb to the parents ends: a drive ("C:") on Windows, the root on Linux.
@@ -42,7 +40,7 @@ std::vector<std::size_t> ClimbToAnExistingFolder(const std::string& path) {
   std::string folder = path;
   while (true) {
     if (folder.empty()) throw EInOutError("Unable to create directory");
-    if (folder.back() == PathDelim) folder.pop_back();  // one trailing delimiter, for this work only
+    if (EndsWithDelimiter(folder, kPathDelimiter)) folder.pop_back();  // one trailing delimiter, for this work only
     const std::size_t parent = ParentLength(folder);
     if (IsClimbEnd(folder) || FolderExists(folder) || parent == folder.size()) return missing;
     missing.push_back(folder.size());
@@ -70,6 +68,22 @@ void ForceDirectories(const std::string& path) {
   // Asked without its trailing delimiter: on Windows two backslashes alone name no folder, one names the root.
   const std::string folder = WithoutTrailingDelimiter(path);
   if (!FolderExists(folder.empty() ? path : folder)) throw EInOutError("Unable to create directory");
+}
+
+std::string FolderAsMade(const std::string& path) {
+#ifdef _WIN32
+  const bool delimited = EndsWithDelimiter(path, kPathDelimiter);
+  const std::string_view folder(path.data(), path.size() - (delimited ? 1 : 0));
+  const std::size_t name = ParentLength(folder);
+  std::size_t kept = name;  // the end of the name's last character that is neither a space nor a dot
+  for (std::size_t at = name; at < folder.size(); at = NextCharacter(folder, at)) {
+    if (folder[at] != ' ' && folder[at] != '.') kept = NextCharacter(folder, at);
+  }
+  if (kept == name || kept == folder.size()) return path;
+  return path.substr(0, kept) + (delimited ? std::string(1, PathDelim) : std::string());
+#else
+  return path;
+#endif
 }
 
 }  // namespace ostrel

@@ -12,4 +12,9 @@ namespace ostrel {
 // afterwards.
 void ForceDirectories(const std::string& path);
 
+// The path as the system names the folder it makes of it. Windows drops the spaces and dots that end the last name
+// ("C:\diary " makes "C:\diary"), so they are dropped here too, before one trailing delimiter as well; a name of dots
+// and spaces alone ("..") is left to the system. On Linux such names are real, and the path stays as it is.
+std::string FolderAsMade(const std::string& path);
+
 }  // namespace ostrel

@@ -6,12 +6,21 @@
 
 namespace ostrel {
 
+// A folder whose own name the system's calls for names cannot take: on Windows a name the ANSI code page cannot write
+// (C:\Дневник on a Western system), which the ANSI calls would get as "???????".
+struct ForeignFolder {
+  std::string ownName;    // in UTF-8, for showing
+  std::string shortName;  // the name the ANSI calls reach it by; empty where it has none
+};
+
 // What the folder dialog lists of one folder: names as the file system's bytes.
 struct FolderListing {
   std::vector<std::string> folders;
   std::vector<std::string> files;
   // False when reading stopped at the bound with entries left unread.
   bool complete = true;
+  // Folders that the names above cannot hold, in the order the user's language sorts their own names; on Linux none.
+  std::vector<ForeignFolder> foreignFolders;
 };
 
 // The folder's first mostEntries entries as the system gives them ("." and ".." aside, hidden ones counted),

@@ -12,19 +12,20 @@ namespace {
 // The dialog's answer when the user cancels it.
 constexpr DWORD kCancelled = 0xFFFFFFFF;
 
-// The system's own text for an error code.
+// The system's own text for an error code, in the user's language, as bytes of the ANSI code page that the error box
+// shows: the system converts it for the ANSI call.
 std::string SystemErrorText(DWORD code) {
-  wchar_t* text = nullptr;
+  char* text = nullptr;
   const DWORD length =
-      FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                     nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+      FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
   if (length == 0) return "System error " + std::to_string(code);
-  std::wstring message(text, length);
+  std::string message(text, length);
   LocalFree(text);
-  while (!message.empty() && (message.back() == L'\r' || message.back() == L'\n' || message.back() == L' ')) {
+  while (!message.empty() && (message.back() == '\r' || message.back() == '\n' || message.back() == ' ')) {
     message.pop_back();
   }
-  return Utf8(message);
+  return message;
 }
 
 }  // namespace

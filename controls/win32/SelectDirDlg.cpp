@@ -1,6 +1,7 @@
 // The folder selection dialog on Windows: a dialog of its own from an in-code template, its controls placed in pixels
 // scaled to the screen's density (dialog units would follow whatever font the system falls back to). Names are bytes of
-// the ANSI code page throughout: the dialog and its controls are ANSI windows.
+// the ANSI code page throughout, which the system converts for the controls; only a folder whose own name the code
+// page cannot write is shown in its UTF-16 name.
 
 #include "controls/SelectDirDlg.h"
 
@@ -199,10 +200,11 @@ void FolderDialog::CreateControls() {
     const folder_dialog::Place& place = folder_dialog::PlaceOf(control.part);
     if (control.part == Part::kNetworkButton && !network_.Offered()) continue;
     const int height = place.height + (control.part == Part::kDriveBox ? kDroppedDriveList : 0);
-    const HWND created = CreateWindowExA(
-        control.exStyle, control.windowClass, control.text, WS_CHILD | WS_VISIBLE | control.style,
-        Scaled(place.x, dpi_), Scaled(place.y, dpi_), Scaled(place.width, dpi_), Scaled(height, dpi_), window_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control.part))), GetModuleHandleA(nullptr), nullptr);
+    const HWND created = CreateWindowExW(
+        control.exStyle, Widen(control.windowClass).c_str(), Widen(control.text).c_str(),
+        WS_CHILD | WS_VISIBLE | control.style, Scaled(place.x, dpi_), Scaled(place.y, dpi_), Scaled(place.width, dpi_),
+        Scaled(height, dpi_), window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control.part))),
+        GetModuleHandleA(nullptr), nullptr);
     SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   }
   SetDlgItemTextW(window_, IDOK, SystemOkCancelCaptions().ok.c_str());
@@ -259,7 +261,10 @@ void FolderDialog::FillDirList(const std::vector<folder_dialog::DirItem>& rows, 
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   for (const folder_dialog::DirItem& folder : rows) {
-    const LRESULT at = SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(folder.name.c_str()));
+    const LRESULT at =
+        folder.ownName.empty()
+            ? SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(folder.name.c_str()))
+            : SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(folder.ownName).c_str()));
     SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(folder.depth));
   }
   SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(shownAt), 0);
@@ -314,15 +319,15 @@ void FolderDialog::DrawDirItem(const DRAWITEMSTRUCT& item) const {
   RECT area = item.rcItem;
   FillRect(item.hDC, &area, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
   const HWND list = item.hwndItem;
-  std::string name(static_cast<std::size_t>(SendMessageA(list, LB_GETTEXTLEN, item.itemID, 0)) + 1, '\0');
+  std::wstring name(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, item.itemID, 0)) + 1, L'\0');
   name.resize(
-      static_cast<std::size_t>(SendMessageA(list, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(name.data()))));
+      static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(name.data()))));
   const int depth = static_cast<int>(item.itemData);
   const HGDIOBJ previous = SelectObject(item.hDC, font_);
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));
   area.left += Scaled(2 + depth * folder_dialog::kIndentPerDepth, dpi_);
-  DrawTextA(item.hDC, name.c_str(), static_cast<int>(name.size()), &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+  DrawTextW(item.hDC, name.c_str(), static_cast<int>(name.size()), &area, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
   SelectObject(item.hDC, previous);
   if (item.itemState & ODS_FOCUS) DrawFocusRect(item.hDC, &item.rcItem);
 }

@@ -6,6 +6,7 @@
 #include <cctype>
 
 #include "platform/Errors.h"
+#include "platform/PathCharacters.h"
 
 namespace ostrel {
 namespace {
@@ -65,7 +66,7 @@ std::string RootOf(const std::string& folder) {
   if (StartsWithDrive(folder)) return folder.substr(0, 2) + '\\';
   std::string::size_type end = 2;
   for (int separators = 0; separators < 2 && end != std::string::npos; ++separators) {
-    end = folder.find('\\', end + (separators == 0 ? 0 : 1));
+    end = FindDelimiter(folder, "\\", end + (separators == 0 ? 0 : 1));
   }
   return end == std::string::npos ? folder + '\\' : folder.substr(0, end + 1);
 }

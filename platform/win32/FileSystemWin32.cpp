@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/Errors.h"
+#include "platform/PathCharacters.h"
 #include "platform/TextRead.h"
 
 namespace ostrel {
@@ -59,7 +60,7 @@ struct FolderEntry {
 // A name with wildcards is searched for, as FindFirstFile matches it; any other name is one entry, read straight:
 // under Wine a search opens and reads the folder, ten times the time, and the month list makes 31 of them.
 std::optional<FolderEntry> EntryOf(const std::string& path) {
-  const std::size_t name = path.find_last_of("\\/") + 1;  // npos + 1 is the whole path
+  const std::size_t name = LastDelimiter(path, kPathSeparators) + 1;  // npos + 1 is the whole path
   if (path.find_first_of("*?", name) == std::string::npos) {
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!GetFileAttributesExA(path.c_str(), GetFileExInfoStandard, &data)) return std::nullopt;
@@ -70,6 +71,13 @@ std::optional<FolderEntry> EntryOf(const std::string& path) {
   if (search == INVALID_HANDLE_VALUE) return std::nullopt;
   FindClose(search);
   return FolderEntry{found.dwFileAttributes, found.ftLastWriteTime};
+}
+
+// How many UTF-16 units the bytes of the ANSI code page make.
+std::size_t SystemLength(std::string_view bytes) {
+  return bytes.empty() ? 0
+                       : static_cast<std::size_t>(
+                             MultiByteToWideChar(CP_ACP, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0));
 }
 
 }  // namespace
@@ -102,18 +110,19 @@ bool FolderExists(const std::string& folder) {
 
 bool CreateFolder(const std::string& folder) { return CreateDirectoryA(folder.c_str(), nullptr) != 0; }
 
-// CreateDirectoryA takes MAX_PATH less room for an 8.3 file name; a name holds 255 characters.
+// The system counts a path as the ANSI calls hand it on, in UTF-16 units, not in bytes: CreateDirectoryA takes
+// MAX_PATH less room for an 8.3 file name, and a name holds 255.
 bool FolderPathFits(const std::string& path) {
   constexpr std::size_t kLongestFolderPath = MAX_PATH - 12;
   constexpr std::size_t kLongestName = 255;
-  if (path.size() >= kLongestFolderPath) return false;
+  if (SystemLength(path) >= kLongestFolderPath) return false;
   std::size_t start = 0;
-  for (std::size_t delimiter = path.find_first_of("\\/"); delimiter != std::string::npos;
-       delimiter = path.find_first_of("\\/", start)) {
-    if (delimiter - start > kLongestName) return false;
+  for (std::size_t delimiter = FindDelimiter(path, kPathSeparators); delimiter != std::string::npos;
+       delimiter = FindDelimiter(path, kPathSeparators, start)) {
+    if (SystemLength(std::string_view(path).substr(start, delimiter - start)) > kLongestName) return false;
     start = delimiter + 1;
   }
-  return path.size() - start <= kLongestName;
+  return SystemLength(std::string_view(path).substr(start)) <= kLongestName;
 }
 
 }  // namespace ostrel

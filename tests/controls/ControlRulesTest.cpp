@@ -17,6 +17,7 @@
 #include "controls/MonthGrid.h"
 #include "controls/PaneCapacity.h"
 #include "controls/TextDecoding.h"
+#include "tests/support/PlatformHooks.h"
 
 namespace ostrel {
 namespace {
@@ -346,6 +347,13 @@ TEST(ErrorTextTest, TheTitleIsTheFileNameUpToItsFirstDot) {
 #endif
   };
   for (const auto& [path, title] : cases) EXPECT_EQ(ExecutableFileTitle(path), title) << path;
+}
+
+// 予定表.exe: both 予 and 表 end in the byte of a backslash in Shift-JIS.
+TEST(ErrorTextTest, ADoubleByteTitleIsCutAtTheLastWholeSeparator) {
+  const std::string name = test::AnsiName(u"\u4E88\u5B9A\u8868");
+  if (name.find('\\') == std::string::npos) GTEST_SKIP() << "the ANSI code page has no such characters";
+  EXPECT_EQ(ExecutableFileTitle("C:\\" + name + "\\" + name + ".exe"), name);
 }
 
 }  // namespace

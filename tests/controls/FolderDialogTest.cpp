@@ -8,6 +8,7 @@
 
 #include "controls/FolderDialog.h"
 #include "platform/FileSystem.h"
+#include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"
 
 namespace ostrel {
@@ -46,11 +47,41 @@ TEST(FolderDialogTest, AtTheRootTheSubfoldersFollowIt) {
   EXPECT_EQ(list.shownAt, 0);
 }
 
+// In Shift-JIS the second bytes of 予, 表, ソ, 十 and 能 are backslashes: each name stays whole.
+TEST(FolderDialogTest, ADoubleByteNameEndingInABackslashByteStaysOneFolder) {
+  const std::string diary = test::AnsiName(u"\u4E88\u5B9A\u8868");  // 予定表
+  const std::string year = test::AnsiName(u"\u30BD\u5341");         // ソ十
+  const std::string month = test::AnsiName(u"\u80FD");              // 能
+  if (diary.find('\\') == std::string::npos) GTEST_SKIP() << "the ANSI code page has no such characters";
+  const std::string root = "C:\\";
+  const auto list = folder_dialog::DirListOf(root, root + diary + "\\" + year, {month});
+  EXPECT_EQ(Texts(list, false), (std::vector<std::string>{root + "@0", diary + "@1", year + "@2", month + "@3"}));
+  EXPECT_EQ(Texts(list, true),
+            (std::vector<std::string>{root + "@0", root + diary + "@1", root + diary + "\\" + year + "@2",
+                                      root + diary + "\\" + year + "\\" + month + "@3"}));
+  EXPECT_EQ(folder_dialog::DirListOf(root, root + diary, {}).items.back().path, root + diary);
+}
+
+// A folder whose own name the system's calls cannot take shows that name and is entered by its short name, or by
+// none: its row then has no path, and opening it says why.
+TEST(FolderDialogTest, FoldersOfForeignNamesFollowTheSubfoldersByTheirShortNames) {
+  const std::string root = Native("R:/");
+  auto list = folder_dialog::DirListOf(root, Native("R:/diary"), {"may"});
+  folder_dialog::AddForeignFolders(list,
+                                   {{"\u0414\u043D\u0435\u0432\u043D\u0438\u043A", "____~WZ3"}, {"\u65E5\u8A18", ""}});
+  EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0", Native("R:/diary@1"), Native("R:/diary/may@2"),
+                                                         Native("R:/diary/____~WZ3@2"), "@2"}));
+  EXPECT_EQ(list.items[3].ownName, "\u0414\u043D\u0435\u0432\u043D\u0438\u043A");
+  EXPECT_EQ(list.items[4].ownName, "\u65E5\u8A18");
+  EXPECT_EQ(list.shownAt, 1);
+}
+
 TEST(FolderDialogTest, TheFileListStartsWithTheNoteOnlyWhenTheFolderHoldsMore) {
-  EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, true}), (std::vector<std::string>{"a.txt", "b.txt"}));
-  EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, false}),
+  EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, true, {}}),
+            (std::vector<std::string>{"a.txt", "b.txt"}));
+  EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, false, {}}),
             (std::vector<std::string>{"(not all entries listed)", "a.txt", "b.txt"}));
-  EXPECT_EQ(folder_dialog::FileRows({{}, {}, false}), std::vector<std::string>{"(not all entries listed)"});
+  EXPECT_EQ(folder_dialog::FileRows({{}, {}, false, {}}), std::vector<std::string>{"(not all entries listed)"});
 }
 
 // Beside the bound: a folder of exactly as many entries as the dialog reads is listed whole, one more is not.

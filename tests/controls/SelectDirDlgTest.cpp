@@ -281,11 +281,24 @@ TEST_P(SelectDirDlgExisting, OkReturnsThePathBoxTextUnasked) {
   EXPECT_EQ(run.captions, Texts{"Select Directory"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgExisting,
-                         ::testing::Values(TypedCase{"AsShown", nullptr, "{root}/alpha"},
-                                           TypedCase{"Relative", "beta", "beta"},
-                                           TypedCase{"TrailingDelimiterKept", "beta/", "beta/"},
-                                           TypedCase{"Absolute", "{root}/alpha/Gamma", "{root}/alpha/Gamma"}),
+std::vector<TypedCase> ExistingCases() {
+  std::vector<TypedCase> cases = {
+      {"AsShown", nullptr, "{root}/alpha"},
+      {"Relative", "beta", "beta"},
+      {"TrailingDelimiterKept", "beta/", "beta/"},
+      {"Absolute", "{root}/alpha/Gamma", "{root}/alpha/Gamma"},
+  };
+#ifdef _WIN32
+  // Windows takes a name without the spaces and dots that end it: the text that names the folder is the result.
+  cases.insert(cases.end(), {
+                                {"TrailingSpaceDropped", "beta ", "beta"},
+                                {"TrailingDotsAndSpacesDropped", "{root}/alpha/beta. .", "{root}/alpha/beta"},
+                            });
+#endif
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgExisting, ::testing::ValuesIn(ExistingCases()),
                          [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 class SelectDirDlgMissing : public SelectDirDlgTest, public ::testing::WithParamInterface<TypedCase> {};
@@ -314,14 +327,26 @@ TEST_P(SelectDirDlgMissing, OkAsksAndOnlyYesEndsTheDialog) {
   EXPECT_EQ(run.captions, (Texts{"Select Directory", "Confirm", "Confirm"}));
   EXPECT_TRUE(asked);
   EXPECT_TRUE(openAfterNo);
-  EXPECT_EQ(folder, typed);
+  EXPECT_EQ(folder, GetParam().result == nullptr ? typed : Replaced(Native(GetParam().result), "{root}", root_));
   EXPECT_FALSE(FolderExists(At("new")));
 }
+
+// A trailing space is dropped where the system would drop it making the folder, and kept where names hold it.
+#ifdef _WIN32
+constexpr char kNewWithTrailingSpace[] = "{root}/new";
+constexpr char kNewWithTrailingSpaceBeforeTheDelimiter[] = "{root}/new/";
+#else
+constexpr char kNewWithTrailingSpace[] = "{root}/new ";
+constexpr char kNewWithTrailingSpaceBeforeTheDelimiter[] = "{root}/new /";
+#endif
 
 INSTANTIATE_TEST_SUITE_P(Typed, SelectDirDlgMissing,
                          ::testing::Values(TypedCase{"NestedAbsolute", "{root}/new/one/two", nullptr},
                                            TypedCase{"NestedRelative", "new/one", nullptr},
-                                           TypedCase{"Empty", "", nullptr}),
+                                           TypedCase{"Empty", "", nullptr},
+                                           TypedCase{"TrailingSpace", "{root}/new ", kNewWithTrailingSpace},
+                                           TypedCase{"TrailingSpaceBeforeTheDelimiter", "{root}/new /",
+                                                     kNewWithTrailingSpaceBeforeTheDelimiter}),
                          [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

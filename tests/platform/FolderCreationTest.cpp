@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FolderCreation.h"
 #include "tests/support/ErrorText.h"
+#include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"
 
 namespace ostrel {
@@ -44,6 +45,26 @@ TEST(ForceDirectoriesTest, AFolderThatCouldNotBeMadeIsAnError) {
 
 // Every folder below root, relative to it and written with "/".
 std::set<std::string> FoldersBelow(const std::filesystem::path& root);
+
+// In Shift-JIS 予 and 表 end in the byte of a backslash: the climb, the trailing cut and the check take each name
+// whole, so the folders are made and no error is raised; the system's limits count characters, not bytes.
+TEST(ForceDirectoriesTest, DoubleByteNamesWithABackslashByteAreMadeWhole) {
+  const std::string diary = test::AnsiName(u"\u4E88\u5B9A\u8868");                    // 予定表
+  const std::string fresh = test::AnsiName(u"\u65B0\u3057\u3044\u4E88\u5B9A\u8868");  // 新しい予定表
+  if (diary.find('\\') == std::string::npos) GTEST_SKIP() << "the ANSI code page has no such characters";
+  const test::TempFolder temp;
+  const std::string nested = Join(Join(temp.path().string(), diary), fresh);
+  for (const std::string& typed : {nested, nested + PathDelim}) {
+    SCOPED_TRACE(typed);
+    ForceDirectories(typed);
+    EXPECT_TRUE(FolderExists(nested));
+  }
+  // 150 characters below the temporary folder in 285 bytes: more bytes than the system's limit, fewer characters.
+  std::string deep = temp.path().string();
+  for (int depth = 0; depth < 15; ++depth) deep = Join(deep, diary + diary + diary);
+  ForceDirectories(deep);
+  EXPECT_TRUE(FolderExists(deep));
+}
 
 // Typed into the Settings box, a path of tens of thousands of characters once left thousands of nested folders
 // behind before it failed. A path too long as a whole, or with a name too long, fails before anything is made.
@@ -118,6 +139,37 @@ std::vector<ClimbCase> ClimbCases() {
                             });
 #endif
   return cases;
+}
+
+struct MadeCase {
+  const char* typed;  // written with "/"
+  const char* made;   // on Windows; Linux keeps every text as typed
+};
+
+// Windows drops the spaces and dots that end a folder's last name; nothing else of the text changes.
+TEST(FolderAsMadeTest, DropsWhatTheSystemDropsFromTheLastNameOnly) {
+  const MadeCase cases[] = {
+      {"C:/diary ", "C:/diary"},
+      {"C:/diary.", "C:/diary"},
+      {"C:/diary . .", "C:/diary"},
+      {"C:/diary /", "C:/diary/"},
+      {"diary. ", "diary"},
+      {"C:diary ", "C:diary"},
+      {"C:/a b/c.d", "C:/a b/c.d"},
+      {"C:/a /b", "C:/a /b"},
+      {"C:/diary/..", "C:/diary/.."},
+      {"C:/diary/. ", "C:/diary/. "},
+      {"C:/", "C:/"},
+      {"", ""},
+  };
+  for (const MadeCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+#ifdef _WIN32
+    EXPECT_EQ(FolderAsMade(Native(c.typed)), Native(c.made));
+#else
+    EXPECT_EQ(FolderAsMade(Native(c.typed)), Native(c.typed));
+#endif
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, ForceDirectoriesClimbTest, testing::ValuesIn(ClimbCases()),

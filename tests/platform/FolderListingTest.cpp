@@ -9,6 +9,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/FolderListing.h"
+#include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"
 
 namespace ostrel {
@@ -47,6 +48,16 @@ TEST_F(FolderListingTest, ReadsUpToTheBoundAndSaysWhetherMoreIsLeft) {
     EXPECT_TRUE(AllOf(listing.folders, {"f1", "f2"}));
     EXPECT_TRUE(AllOf(listing.files, {"a.txt", "b.txt", "c.txt"}));
   }
+}
+
+// 表 ends in the byte of a backslash in Shift-JIS: the folder is listed, not taken as ending in a delimiter.
+TEST_F(FolderListingTest, AFolderWhoseNameEndsInABackslashByteIsListed) {
+  const std::string table = test::AnsiName(u"\u8868");
+  if (table.find('\\') == std::string::npos) GTEST_SKIP() << "the ANSI code page has no such characters";
+  const std::string folder = temp_ / table;
+  ASSERT_TRUE(CreateFolder(folder));
+  test::WriteBytes(folder + PathDelim + "d.txt", "x");
+  EXPECT_EQ(ListFolder(folder, 5).files, Names{"d.txt"});
 }
 
 TEST_F(FolderListingTest, AFolderThatCannotBeReadIsEmptyAndComplete) {

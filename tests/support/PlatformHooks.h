@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #ifndef _WIN32
 #include <sys/types.h>
@@ -83,5 +84,9 @@ class WesternCodePage {
  private:
   std::optional<std::string> saved_;  // LC_ALL as it was
 };
+
+// The name in the bytes of the system's ANSI code page; empty where that cannot write it, and on Linux, which has
+// none. The cases of double-byte names (Shift-JIS: 表 is 0x95 0x5C) run where the system's code page has them.
+std::string AnsiName(std::u16string_view name);
 
 }  // namespace ostrel::test

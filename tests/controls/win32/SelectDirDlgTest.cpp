@@ -4,17 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cwchar>
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "controls/Application.h"
+#include "controls/ErrorText.h"
 #include "controls/FolderDialog.h"
 #include "controls/SelectDirDlg.h"
 #include "controls/win32/SelectDirDlgIds.h"
 #include "platform/CurrentFolder.h"
 #include "platform/FileSystem.h"
 #include "tests/support/ErrorText.h"
+#include "tests/support/PlatformHooks.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/win32/ModalAnswerer.h"
 #include "tests/support/win32/StandardCaptions.h"
@@ -245,8 +248,9 @@ std::string SystemMessage(DWORD code) {
   return message;
 }
 
-// Wine's connection dialog fails at once for want of a network: the system's word for it is shown, and the
-// dialog, whose window procedure runs under the guard, goes on.
+// Wine's connection dialog fails at once for want of a network: the system's word for it is shown, in the user's
+// language and the code page the error box takes, and the dialog, whose window procedure runs under the guard, goes
+// on.
 TEST_F(SelectDirDlgTest, NetworkButtonShowsTheSystemsErrorWhenItsDialogFails) {
   if (!SystemOffersNetworkConnections()) GTEST_SKIP() << "no connection dialog";
   RecordedErrors errors;
@@ -261,7 +265,7 @@ TEST_F(SelectDirDlgTest, NetworkButtonShowsTheSystemsErrorWhenItsDialogFails) {
   EXPECT_FALSE(SelectDirectory(folder));
 
   EXPECT_TRUE(stillShown);
-  EXPECT_EQ(errors.texts, Texts{SystemMessage(ERROR_NO_NETWORK)});
+  EXPECT_EQ(errors.texts, Texts{ErrorBoxText(SystemMessage(ERROR_NO_NETWORK))});
 }
 
 struct StartCase {
@@ -400,6 +404,47 @@ TEST_F(SelectDirDlgTest, ANameOutsideAsciiKeepsItsAnsiBytes) {
 
   EXPECT_EQ(folder, At(name));
   EXPECT_EQ(answerer.Captions(), Texts{"Select Directory"});
+}
+
+// The directory list's last row as shown, in UTF-16.
+std::wstring LastRowShown(HWND list) {
+  const WPARAM last = static_cast<WPARAM>(SendMessageW(list, LB_GETCOUNT, 0, 0) - 1);
+  std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, last, 0)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, last, reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+// A folder named in a script the ANSI code page cannot write (Дневник on a Western system), which the ANSI calls
+// list as "???????": the list shows its own name, and it is entered and chosen by its short name.
+TEST_F(SelectDirDlgTest, AFolderTheCodePageCannotNameShowsItsNameAndIsChosenByItsShortName) {
+  const std::u16string own = u"\u0414\u043D\u0435\u0432\u043D\u0438\u043A";
+  if (!test::AnsiName(own).empty()) GTEST_SKIP() << "the ANSI code page writes the name";
+  const std::wstring wideOwn(own.begin(), own.end());
+  wchar_t wideRoot[MAX_PATH] = {};
+  MultiByteToWideChar(CP_ACP, 0, root_.c_str(), -1, wideRoot, MAX_PATH);
+  const std::wstring folder = std::wstring(wideRoot) + L"\\" + wideOwn;
+  ASSERT_TRUE(CreateDirectoryW(folder.c_str(), nullptr));
+  wchar_t shortPath[MAX_PATH] = {};
+  char shortName[MAX_PATH] = {};
+  GetShortPathNameW(folder.c_str(), shortPath, MAX_PATH);
+  WideCharToMultiByte(CP_ACP, 0, std::wcsrchr(shortPath, L'\\') + 1, -1, shortName, MAX_PATH, nullptr, nullptr);
+  ModalAnswerer answerer({[&](HWND dialog) {
+    const HWND list = Control(dialog, Part::kDirList);
+    EXPECT_EQ(LastRowShown(list), wideOwn);
+    SetFocus(list);
+    SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(SendMessageA(list, LB_GETCOUNT, 0, 0) - 1), 0);
+    test::PressKey(dialog, VK_RETURN);
+    EXPECT_EQ(GetCurrentFolder(), At(shortName));
+    EXPECT_EQ(PathBox(dialog), At(shortName));
+    test::Click(ChildWithId(dialog, IDOK));
+  }});
+  std::string chosen = root_;
+
+  EXPECT_TRUE(SelectDirectory(chosen));
+
+  EXPECT_EQ(chosen, At(shortName));
+  EXPECT_TRUE(FolderExists(chosen));
+  RemoveDirectoryW(folder.c_str());
 }
 
 }  // namespace

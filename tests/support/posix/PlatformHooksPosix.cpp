@@ -51,4 +51,6 @@ WesternCodePage::~WesternCodePage() {
 
 bool WesternCodePage::Held() const { return AnsiCodePage() == kWesternCodePage; }
 
+std::string AnsiName(std::u16string_view) { return {}; }
+
 }  // namespace ostrel::test

@@ -137,4 +137,15 @@ WesternCodePage::~WesternCodePage() = default;
 
 bool WesternCodePage::Held() const { return AnsiCodePage() == kWesternCodePage; }
 
+std::string AnsiName(std::u16string_view name) {
+  std::string bytes(name.size() * 2, '\0');
+  BOOL lossy = FALSE;
+  const int written =
+      WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, reinterpret_cast<const wchar_t*>(name.data()),
+                          static_cast<int>(name.size()), bytes.data(), static_cast<int>(bytes.size()), nullptr, &lossy);
+  if (written <= 0 || lossy) return {};
+  bytes.resize(static_cast<std::size_t>(written));
+  return bytes;
+}
+
 }  // namespace ostrel::test
