@@ -317,6 +317,12 @@ TEST_F(WindowAccessibilityTest, APaneAndListAreNamedForAScreenReader) {
   Accessible memo;
   Open(memo_.GetNative().Window(), memo);
   EXPECT_EQ(Name(memo.object, CHILDID_SELF), L"Appointments of the day");
+  // Windows' own proxy names an edit by the static text just before it in the window order, which Wine's lacks.
+  const HWND label = GetWindow(memo_.GetNative().Window(), GW_HWNDPREV);
+  wchar_t text[64] = {};
+  GetWindowTextW(label, text, static_cast<int>(std::size(text)));
+  EXPECT_EQ(ClassOf(label), L"Static");
+  EXPECT_EQ(std::wstring(text), L"Appointments of the day");
   Accessible list;
   Open(list_.GetNative().Window(), list);
   EXPECT_EQ(Name(list.object, CHILDID_SELF), L"Appointments of the month");
