@@ -8,6 +8,9 @@
 
 namespace ostrel {
 
+// The keys that move the list's current row.
+enum class ListKey { kUp, kDown, kHome, kEnd, kPageUp, kPageDown };
+
 // One row of the list: its caption and its sub-items, as bytes.
 struct ListRow {
   std::string caption;
@@ -46,13 +49,21 @@ class ListRows {
   // buffer of its own and elides only what it holds whole.
   std::u16string Shown(int row, int column, std::size_t longest = kShownCellLength) const;
 
+  // The row current once the list has the focus: the current one, else the first; -1 without rows.
+  int CurrentOnFocus(int current) const;
+  // The row a key makes current from current (-1 for none) with pageRows rows in view: a row up or down, the first
+  // or the last, a page up or down; Down from none is the first. Stays in the rows; -1 without rows.
+  int RowAfter(ListKey key, int current, int pageRows) const;
+
   // Widths are held as given; a negative width shows the column with no width.
   void SetColumnWidth(int column, int width) { given_.at(static_cast<std::size_t>(column)) = width; }
   int ColumnWidth(int column) const { return given_.at(static_cast<std::size_t>(column)); }
   // The widths shown: where the widest caption would be cut, the "Date" column widens to it and the next one
-  // narrows by as much, so dates stay whole and the list keeps its width; and the next one gives up the room a
-  // vertical scroll bar takes (0 while there is none), so that bar alone brings no horizontal one.
-  std::array<int, kColumns> ShownWidths(int widestCaption, int verticalBarWidth) const;
+  // narrows by as much, so dates stay whole and the list keeps its width. A vertical scroll bar takes nothing from
+  // them: where they are wider than the room beside it, the list scrolls sideways.
+  std::array<int, kColumns> ShownWidths(int widestCaption) const;
+  // Only the caption's cell selects its row and shows it selected, as a report list does without full-row select.
+  static bool SelectsTheRow(int column) { return column == 0; }
 
  private:
   std::vector<ListRow> rows_;

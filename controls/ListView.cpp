@@ -77,7 +77,7 @@ void TListView::StyleChanged() {
 void TListView::ShowColumnWidths() {
   if (rows_.Updating() || showing_) return;
   const Showing showing(showing_);
-  Peer().ShowColumnWidths(rows_.ShownWidths(widestCaption_, Peer().VerticalBarWidth()));
+  Peer().ShowColumnWidths(rows_.ShownWidths(widestCaption_));
 }
 
 }  // namespace ostrel

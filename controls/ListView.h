@@ -13,10 +13,11 @@ namespace ostrel {
 // What the list's window tells the list.
 class ListEvents {
  public:
-  // Its size or its rows' layout changed, and with it maybe the vertical scroll bar.
-  virtual void LayoutChanged() = 0;
   // Its font or style changed: captions are measured again.
   virtual void StyleChanged() = 0;
+  // The rules of the rows' keys and of the row current on taking the focus (ListRows).
+  virtual int CurrentOnFocus(int current) const = 0;
+  virtual int RowAfter(ListKey key, int current, int pageRows) const = 0;
 
  protected:
   ~ListEvents() = default;
@@ -34,19 +35,18 @@ class ListPeer : public TControl::Peer {
   virtual void ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) = 0;
   // The widest caption shown as the window lays it out, 0 without rows.
   virtual int WidestCaption() const = 0;
-  // The room the vertical scroll bar takes while it shows, else 0.
-  virtual int VerticalBarWidth() const = 0;
   // Whether the window is shown unless its form is hidden.
   virtual bool Visible() const = 0;
   virtual void SetVisible(bool visible) = 0;
   virtual void SetDrawing(bool drawing) = 0;
 
  protected:
-  void LayoutChanged() const {
-    if (events_) events_->LayoutChanged();
-  }
   void StyleChanged() const {
     if (events_) events_->StyleChanged();
+  }
+  int CurrentOnFocus(int current) const { return events_ ? events_->CurrentOnFocus(current) : -1; }
+  int RowAfter(ListKey key, int current, int pageRows) const {
+    return events_ ? events_->RowAfter(key, current, pageRows) : current;
   }
 
  private:
@@ -54,8 +54,9 @@ class ListPeer : public TControl::Peer {
 };
 
 // The report-style list: columns "Date" (100) and "Appointment" (296), grid lines, one selected row that shows
-// only while the list has the focus, captions not editable, headers that do nothing when clicked. Rows are
-// rebuilt in a batch that redraws the list once.
+// only while the list has the focus, captions not editable, headers that do nothing when clicked. A row is
+// selected by its "Date" cell, which alone shows it selected; the keys move the current row by ListRows' rule.
+// Rows are rebuilt in a batch that redraws the list once.
 class TListView : public TControl, private ListEvents {
  public:
   explicit TListView(TForm& owner);
@@ -84,8 +85,9 @@ class TListView : public TControl, private ListEvents {
   ListPeer& Peer() const { return static_cast<ListPeer&>(GetPeer()); }
   // The rest of the making, once the back-end has made the window: hears from it and shows the widths.
   void Listen();
-  void LayoutChanged() override { ShowColumnWidths(); }
   void StyleChanged() override;
+  int CurrentOnFocus(int current) const override { return rows_.CurrentOnFocus(current); }
+  int RowAfter(ListKey key, int current, int pageRows) const override { return rows_.RowAfter(key, current, pageRows); }
   void RowsChanged();
   void ShowRows();
   void ShowColumnWidths();

@@ -2,9 +2,11 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QShortcut>
 
 #include "controls/Application.h"
 #include "controls/qt/MirroredPlacement.h"
@@ -15,6 +17,9 @@ namespace ostrel::qt {
 TForm::TForm(FormEvents& events) : events_(events), client_(new QWidget(this)) {
   setCentralWidget(client_);
   client_->installEventFilter(this);
+  connect(qApp, &QApplication::focusChanged, this, &TForm::FollowFocus);
+  // F10 opens and closes the menu bar as Alt does, as on Windows.
+  connect(new QShortcut(Qt::Key_F10, this), &QShortcut::activated, this, &TForm::OpenOrCloseMenuBar);
 }
 
 int TForm::ClientWidth() const { return client_->width(); }
@@ -38,8 +43,33 @@ void TForm::SetCaption(std::string_view bytes) {
 
 QAction* TForm::AddMenuBarItem(const QString& caption, std::function<void()> onClick) {
   QAction* item = menuBar()->addAction(caption);
-  connect(item, &QAction::triggered, this, [handler = std::move(onClick)] { Guard(handler); });
+  connect(item, &QAction::triggered, this, [this, handler = std::move(onClick)] {
+    LeaveMenuBar();
+    Guard(handler);
+  });
   return item;
+}
+
+void TForm::FollowFocus(QWidget* old, QWidget* now) {
+  if (now && now == menuWidget() && old && old->window() == this) focusBeforeMenuBar_ = old;
+}
+
+// The menu bar takes the keyboard on Alt released alone, which it hears at the window; F10 plays that. Alt's own
+// press comes with no modifier held yet, which Qt reads as Alt.
+void TForm::OpenOrCloseMenuBar() {
+  QKeyEvent altPressed(QEvent::ShortcutOverride, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(this, &altPressed);
+  QKeyEvent altReleased(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+  QCoreApplication::sendEvent(this, &altReleased);
+}
+
+// A command chosen from the menu bar by the keyboard runs while the menu bar has it, and the menu bar gives it back
+// only if it still has it when the command ends: after a box, the window is active again only later, and the menu
+// bar keeps the keyboard with nothing highlighted, saying nothing. The control that had it gets it back first.
+void TForm::LeaveMenuBar() {
+  if (menuWidget() && menuWidget()->hasFocus() && focusBeforeMenuBar_) {
+    focusBeforeMenuBar_->setFocus(Qt::MenuBarFocusReason);
+  }
 }
 
 void TForm::changeEvent(QEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <string_view>
@@ -40,9 +41,14 @@ class TForm : public QMainWindow {
 
  private:
   void Activated();
+  void FollowFocus(QWidget* old, QWidget* now);
+  void OpenOrCloseMenuBar();
+  void LeaveMenuBar();
 
   FormEvents& events_;
   QWidget* client_;
+  // The control the keyboard leaves for the menu bar, which gets the keyboard back once a command is chosen.
+  QPointer<QWidget> focusBeforeMenuBar_;
   WindowDestroyedWatch destroyedWatch_{this};
 };
 

@@ -31,7 +31,8 @@ QVariant ListRowsModel::headerData(int section, Qt::Orientation orientation, int
 }
 
 Qt::ItemFlags ListRowsModel::flags(const QModelIndex& index) const {
-  return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  if (!index.isValid()) return Qt::NoItemFlags;
+  return ListRows::SelectsTheRow(index.column()) ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::ItemIsEnabled;
 }
 
 }  // namespace ostrel

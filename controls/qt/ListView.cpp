@@ -1,11 +1,13 @@
 #include "controls/qt/ListView.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
-#include <QScrollBar>
+#include <QMouseEvent>
 #include <QStyleOptionHeader>
 
 #include <algorithm>
+#include <optional>
 
 #include "controls/qt/MirroredPlacement.h"
 
@@ -48,7 +50,7 @@ TListView::TListView(QWidget* parent) : QTableView(parent) {
   setShowGrid(true);
   setWordWrap(false);
   setTextElideMode(Qt::ElideRight);
-  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setSortingEnabled(false);
@@ -71,15 +73,6 @@ void TListView::ShowColumnWidths(const std::array<int, ListRows::kColumns>& widt
       setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
     }
   }
-}
-
-void TListView::updateGeometries() {
-  QTableView::updateGeometries();
-  LayoutChanged();
-}
-
-int TListView::VerticalBarWidth() const {
-  return verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
 }
 
 // As the view lays a caption out: the delegate's room for the text and its margins, and the grid line.
@@ -109,6 +102,63 @@ void TListView::changeEvent(QEvent* event) {
 void TListView::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   ShowSelection(true);
+  if (event->reason() != Qt::MouseFocusReason) TakeCurrentRow();
+}
+
+// Reached by the keyboard, the list has a current row, and a screen reader hears it after the list itself, which
+// Qt tells it of once this event is handled.
+void TListView::TakeCurrentRow() {
+  const int row = CurrentOnFocus(currentIndex().row());
+  if (row < 0) return;
+  if (currentIndex() != model_.index(row, 0) || !selectionModel()->isSelected(currentIndex())) {
+    setCurrentIndex(model_.index(row, 0));
+  }
+  QMetaObject::invokeMethod(this, &TListView::AnnounceCurrentRow, Qt::QueuedConnection);
+}
+
+void TListView::AnnounceCurrentRow() {
+  if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
+  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
+  if (!table || !table->tableInterface()) return;
+  QAccessibleEvent focus(this, QAccessible::Focus);
+  focus.setChild(table->indexOfChild(table->tableInterface()->cellAt(currentIndex().row(), 0)));
+  QAccessible::updateAccessibility(&focus);
+}
+
+// A click elsewhere than in a row's "Date" cell takes the focus and leaves no row selected.
+void TListView::mousePressEvent(QMouseEvent* event) {
+  const QModelIndex cell = indexAt(event->position().toPoint());
+  if (cell.isValid() && ListRows::SelectsTheRow(cell.column())) {
+    QTableView::mousePressEvent(event);
+    return;
+  }
+  setFocus(Qt::MouseFocusReason);
+  clearSelection();
+  event->accept();
+}
+
+std::optional<ListKey> TListView::ListKeyOf(CursorAction action) {
+  switch (action) {
+    case MoveUp: return ListKey::kUp;
+    case MoveDown: return ListKey::kDown;
+    case MoveHome: return ListKey::kHome;
+    case MoveEnd: return ListKey::kEnd;
+    case MovePageUp: return ListKey::kPageUp;
+    case MovePageDown: return ListKey::kPageDown;
+    default: return std::nullopt;
+  }
+}
+
+// The keys move the current row by the list's rule and keep it on the "Date" cell; Left and Right stay.
+QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+  const std::optional<ListKey> key = ListKeyOf(action);
+  if (!key) return currentIndex();
+  return model_.index(RowAfter(*key, currentIndex().row(), RowsInView()), 0);
+}
+
+int TListView::RowsInView() const {
+  const int rowHeight = verticalHeader()->defaultSectionSize();
+  return rowHeight > 0 ? viewport()->height() / rowHeight : 1;
 }
 
 void TListView::focusOutEvent(QFocusEvent* event) {

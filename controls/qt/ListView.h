@@ -2,6 +2,8 @@
 
 #include <QTableView>
 
+#include <optional>
+
 #include "controls/ListView.h"
 #include "controls/qt/Bridge.h"
 #include "controls/qt/ListCellDelegate.h"
@@ -29,7 +31,6 @@ class TListView : public QTableView, public ListPeer {
   }
   void ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) override;
   int WidestCaption() const override;
-  int VerticalBarWidth() const override;
   bool Visible() const override { return !isHidden(); }
   void SetVisible(bool visible) override { setVisible(visible); }
   void SetDrawing(bool drawing) override { setUpdatesEnabled(drawing); }
@@ -38,11 +39,15 @@ class TListView : public QTableView, public ListPeer {
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
-  // The scroll bars follow the rows' height once the view has laid them out: the columns follow the vertical one.
-  void updateGeometries() override;
+  void mousePressEvent(QMouseEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
 
  private:
+  static std::optional<ListKey> ListKeyOf(CursorAction action);
   void FitRowHeightToFont();
+  int RowsInView() const;
+  void TakeCurrentRow();
+  void AnnounceCurrentRow();
   void ShowSelection(bool shown);
 
   ostrel::TControl::Native native_{this};

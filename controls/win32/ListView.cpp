@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <optional>
+
 #include "controls/win32/Native.h"
 
 namespace ostrel {
@@ -12,6 +14,18 @@ constexpr UINT_PTR kSubclassId = 1;
 // The list draws a cell from a buffer of 260 characters and ends a cut text in "..." only when it holds it whole:
 // given more, it shows the first 259 cut bare.
 constexpr std::size_t kLongestDrawnCell = 259;
+
+std::optional<ListKey> ListKeyOf(WPARAM key) {
+  switch (key) {
+    case VK_UP: return ListKey::kUp;
+    case VK_DOWN: return ListKey::kDown;
+    case VK_HOME: return ListKey::kHome;
+    case VK_END: return ListKey::kEnd;
+    case VK_PRIOR: return ListKey::kPageUp;
+    case VK_NEXT: return ListKey::kPageDown;
+    default: return std::nullopt;
+  }
+}
 
 HWND CreateListWindow(const TForm& owner) {
   HWND window = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
@@ -68,11 +82,6 @@ class ListWindow : public win32::PeerWindow<ListPeer> {
     return win32::Unscaled(static_cast<int>(widest), win32::WindowDpi(Window()));
   }
 
-  int VerticalBarWidth() const override {
-    if ((GetWindowLongW(Window(), GWL_STYLE) & WS_VSCROLL) == 0) return 0;
-    return win32::Unscaled(GetSystemMetrics(SM_CXVSCROLL), win32::WindowDpi(nullptr));
-  }
-
   bool Visible() const override { return (GetWindowLongW(Window(), GWL_STYLE) & WS_VISIBLE) != 0; }
   void SetVisible(bool visible) override { ShowWindow(Window(), visible ? SW_SHOWNA : SW_HIDE); }
   void SetDrawing(bool drawing) override { Send(WM_SETREDRAW, drawing, 0); }
@@ -82,15 +91,36 @@ class ListWindow : public win32::PeerWindow<ListPeer> {
     return SendMessageW(Window(), message, wParam, lParam);
   }
 
-  // The vertical scroll bar comes and goes as the list's height and rows change, and captions widen with the
-  // font: the columns follow both.
+  int FocusedRow() const { return static_cast<int>(Send(LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED)); }
+
+  void MakeCurrent(int row) {
+    if (row < 0) return;
+    LVITEMW state{};
+    state.stateMask = LVIS_FOCUSED | LVIS_SELECTED;
+    state.state = LVIS_FOCUSED | LVIS_SELECTED;
+    Send(LVM_SETITEMSTATE, static_cast<WPARAM>(row), reinterpret_cast<LPARAM>(&state));
+    Send(LVM_ENSUREVISIBLE, static_cast<WPARAM>(row), FALSE);
+  }
+
+  // The row keys by the list's rule, whatever the modifiers, as on every back-end; false for any other key.
+  bool Pressed(WPARAM key) {
+    const std::optional<ListKey> listKey = ListKeyOf(key);
+    if (!listKey) return false;
+    MakeCurrent(RowAfter(*listKey, FocusedRow(), static_cast<int>(Send(LVM_GETCOUNTPERPAGE, 0, 0))));
+    return true;
+  }
+
+  // Captions widen with the font, and the columns follow; the row keys and the focus take the current row by the
+  // list's rule.
   static LRESULT CALLBACK FollowSizeAndFont(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
                                             DWORD_PTR self) {
+    auto* list = reinterpret_cast<ListWindow*>(self);
+    if (message == WM_KEYDOWN && list->Pressed(wParam)) return 0;
     const LRESULT result = DefSubclassProc(window, message, wParam, lParam);
-    if (message == WM_SIZE) {
-      reinterpret_cast<ListWindow*>(self)->LayoutChanged();
+    if (message == WM_SETFOCUS) {
+      list->MakeCurrent(list->CurrentOnFocus(list->FocusedRow()));
     } else if (message == WM_SETFONT) {
-      reinterpret_cast<ListWindow*>(self)->StyleChanged();
+      list->StyleChanged();
     } else if (message == WM_NCDESTROY) {
       RemoveWindowSubclass(window, FollowSizeAndFont, kSubclassId);
     }

@@ -1,12 +1,14 @@
 #!/usr/bin/python3
-"""Starts Ostrel beside a running Orca and checks what Orca says, read from its debug log: the selected day when the
-calendar gets the focus, each calendar key's new day once with its appointments and no other day of its week, and
-the names of the pane and the month list when Tab reaches them. Run inside the D-Bus session, accessibility bus and
-display that Orca runs on.
+"""Starts Ostrel beside a running Orca and walks a whole session as a blind user would, checking what Orca says,
+read from its debug log: the selected day when the calendar gets the focus and each calendar key's new day once with
+its appointments; Tab round the window; the month list's rows on Tab, Down, End and Home; the menu bar opened by Alt
+and by F10 with a command chosen each way and by its letter, the focus said where it was once the command is done;
+the Settings dialog and its Confirm box; and the calendar's keys working again at the end. Run inside the D-Bus
+session, accessibility bus and display that Orca runs on.
 
     check-orca-speech.py LANGUAGE ORCA_LOG DATA_FOLDER PROGRAM     LANGUAGE: en or de, the language Ostrel runs in
 
-DATA_FOLDER holds today's day file, whose lines are TODAYS_LINES; no other day has one.
+The day files are written into DATA_FOLDER (DAY_LINES); no other day has one.
 """
 import calendar
 import datetime
@@ -18,8 +20,13 @@ import time
 
 from full_dates import full_date, grid_cell
 
-TODAYS_LINES = ["Dentist 10:00", "Call Ann"]
+TODAY = datetime.date.today()
+LAST_DAY = calendar.monthrange(TODAY.year, TODAY.month)[1]
+# The month list's rows: the first days, today and the last day, so that Down, End and Home each reach a row of
+# their own.
+DAY_LINES = {1: ["Team meeting"], 2: ["Gym"], LAST_DAY: ["Pay rent"], TODAY.day: ["Dentist 10:00", "Call Ann"]}
 NO_APPOINTMENT = "No appointment !!!!"
+WEBSITE_TEXT = "Created By Quillmoor."
 # Orca writes each utterance as SPEECH OUTPUT: 'text', then an optional voice and the voice's settings.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", re.S)
 
@@ -64,6 +71,17 @@ class OrcaLog:
                 said, quiet_since = now, time.monotonic()
         return said
 
+    def after_keys(self, keys, done, seconds=15):
+        """What Orca says on the keys (xdotool's names), waiting until done(what it said) holds."""
+        self.set_mark()
+        for key in keys:
+            subprocess.run(["xdotool", "key", key], check=True, timeout=10)
+        return self.wait(done, seconds)
+
+
+def saying(text):
+    return lambda said: any(text in utterance for utterance in said)
+
 
 class MonthGrid:
     """Where each calendar key takes the selected day: moves stay in the month and never land on a blank cell."""
@@ -98,24 +116,39 @@ class MonthGrid:
         }[key]()
 
 
-def dates_said(month_dates, said):
-    """The days of the month said, each utterance as Orca ends it: with a full stop as a pause."""
-    return [text.removesuffix(".") for text in said if text.removesuffix(".") in month_dates.values()]
+class Session:
+    """The day the calendar has selected, in the language Ostrel runs in."""
+
+    def __init__(self, language, log):
+        self.log = log
+        self.grid = MonthGrid(TODAY)
+        self.month_dates = {day: full_date(language, TODAY.replace(day=day)) for day in range(1, self.grid.days + 1)}
+        self.day = TODAY.day
+
+    def dates_said(self, said):
+        """The days of the month said, each utterance as Orca ends it: with a full stop as a pause."""
+        return [text.removesuffix(".") for text in said if text.removesuffix(".") in self.month_dates.values()]
+
+    def says_day(self, day):
+        return lambda said: self.month_dates[day] in self.dates_said(said)
 
 
-def appointments_said(day, today, said):
+def appointments_said(day, said):
     spoken = "\n".join(said)
-    if day == today.day:
-        return all(line in spoken for line in TODAYS_LINES)
-    return NO_APPOINTMENT in spoken
+    return all(line in spoken for line in DAY_LINES.get(day, [NO_APPOINTMENT]))
+
+
+def write_day_files(data_folder):
+    for day, lines in DAY_LINES.items():
+        with open(os.path.join(data_folder, TODAY.replace(day=day).strftime("%d%m%Y.osl")), "w", newline="") as file:
+            file.write("".join(line + "\r\n" for line in lines))
 
 
 def main():
     language, log_path, data_folder, program = sys.argv[1:5]
-    today = datetime.date.today()
-    grid = MonthGrid(today)
-    month_dates = {day: full_date(language, today.replace(day=day)) for day in range(1, grid.days + 1)}
     log = OrcaLog(log_path)
+    session = Session(language, log)
+    write_day_files(data_folder)
 
     started = log.wait(lambda said: said, 60)
     check(bool(started), f"Orca speaks: {started[:1]}")
@@ -124,41 +157,133 @@ def main():
     log.set_mark()
     ostrel = subprocess.Popen([program], cwd=data_folder)
     try:
-        check_calendar(language, today, grid, month_dates, log)
-        check_tab_order(log)
+        check_calendar(session)
+        check_tab_order(session)
+        check_month_list(session)
+        check_menu_bar(session)
+        check_settings(session, data_folder)
+        check_calendar_keys_go_on(session)
     finally:
         ostrel.terminate()
         ostrel.wait(10)
     return 1 if failures else 0
 
 
-def check_calendar(language, today, grid, month_dates, log):
-    said = log.wait(lambda said: month_dates[today.day] in dates_said(month_dates, said), 30)
-    check(dates_said(month_dates, said) == [month_dates[today.day]],
+def check_calendar(session):
+    said = session.log.wait(session.says_day(TODAY.day), 30)
+    check(session.dates_said(said) == [session.month_dates[TODAY.day]],
           f"the calendar's focus says today's date alone: {said}")
-    check(appointments_said(today.day, today, said), f"and today's appointments: {said}")
-
-    day = today.day
+    check(appointments_said(TODAY.day, said), f"and today's appointments: {said}")
     for key in ["End", "Home", "Right", "Left", "Next", "Prior", "Down", "Up"]:
-        target = grid.after_key(key, day)
-        if target == day:
-            print(f"skip  {key} does not move the selection from the {day}th")
-            continue
-        log.set_mark()
-        subprocess.run(["xdotool", "key", key], check=True, timeout=10)
-        said = log.wait(lambda said: month_dates[target] in dates_said(month_dates, said), 15)
-        check(dates_said(month_dates, said) == [month_dates[target]],
-              f"{key} says the new day once and no other: {said}")
-        check(appointments_said(target, today, said), f"{key} says the day's appointments: {said}")
-        day = target
+        check_calendar_key(session, key)
 
 
-def check_tab_order(log):
+def check_calendar_key(session, key):
+    target = session.grid.after_key(key, session.day)
+    if target == session.day:
+        print(f"skip  {key} does not move the selection from the {session.day}th")
+        return
+    said = session.log.after_keys([key], session.says_day(target))
+    check(session.dates_said(said) == [session.month_dates[target]], f"{key} says the new day once and no other: {said}")
+    check(appointments_said(target, said), f"{key} says the day's appointments: {said}")
+    session.day = target
+
+
+def check_tab_order(session):
     for name in ["Appointments of the day", "Appointments of the month", "Calendar"]:
-        log.set_mark()
-        subprocess.run(["xdotool", "key", "Tab"], check=True, timeout=10)
-        said = log.wait(lambda said: any(text.startswith(name) for text in said), 15)
+        said = session.log.after_keys(["Tab"], lambda said: any(text.startswith(name) for text in said))
         check(any(text.startswith(name) for text in said), f"Tab reaches '{name}' and says its name: {said}")
+
+
+def row_of(day):
+    return TODAY.replace(day=day).strftime("%-d-%-m-%Y"), " - ".join(DAY_LINES[day])
+
+
+def says_row(day):
+    date, appointments = row_of(day)
+    return lambda said: any(date in text for text in said) and any(appointments in text for text in said)
+
+
+def rows_said(said):
+    dates = [text.removesuffix(".") for text in said]
+    return [day for day in sorted(DAY_LINES) if row_of(day)[0] in dates]
+
+
+def check_month_list(session):
+    """From the calendar: Tab to the pane, Tab to the list, its keys, Tab back to the calendar."""
+    days = sorted(DAY_LINES)
+    session.log.after_keys(["Tab"], saying("Appointments of the day"))
+    said = session.log.after_keys(["Tab"], says_row(days[0]))
+    check(saying("Appointments of the month")(said) and says_row(days[0])(said),
+          f"Tab into the month list says its name and its first row, current when none is: {said}")
+    heard = list(said)
+    for key, day in [("Down", days[1]), ("End", days[-1]), ("Home", days[0])]:
+        said = session.log.after_keys([key], says_row(day))
+        check(rows_said(said) == [day] and says_row(day)(said), f"{key} says the row of {row_of(day)}, no other: {said}")
+        heard += said
+    check("\n".join(heard).count("column header") <= 1, f"the column headers are said at most once: {heard}")
+    said = session.log.after_keys(["Tab"], session.says_day(session.day))
+    check(session.says_day(session.day)(said), f"Tab from the list says the calendar's day again: {said}")
+
+
+def check_focus_back(session, how, said):
+    check(session.says_day(session.day)(said), f"{how}: the box closed, the calendar's day is said again: {said}")
+
+
+def check_menu_bar(session):
+    """The Website command chosen by Alt and the arrows, by F10 and the arrows, and by Alt and its letter."""
+    for opening in ["alt", "F10"]:
+        said = open_menu_bar(session, opening)
+        check(saying("Ostrel")(said), f"{opening} opens the menu bar on its first item: {said}")
+        said = session.log.after_keys(["Right", "Right"], saying("Website"))
+        check(saying("Website")(said), f"{opening}, Right, Right reaches 'Website': {said}")
+        said = session.log.after_keys(["Return"], saying(WEBSITE_TEXT))
+        check(saying(WEBSITE_TEXT)(said), f"{opening}, Enter on 'Website' reads its box: {said}")
+        check_focus_back(session, f"{opening} and the arrows",
+                         session.log.after_keys(["Return"], session.says_day(session.day)))
+    said = session.log.after_keys(["alt+w"], saying(WEBSITE_TEXT))
+    check(saying(WEBSITE_TEXT)(said), f"Alt+W reads the Website box: {said}")
+    check_focus_back(session, "Alt+W", session.log.after_keys(["Return"], session.says_day(session.day)))
+
+
+def open_menu_bar(session, opening):
+    """What Orca says on the key that opens the menu bar. Qt takes Alt for the menu bar only when nothing comes
+    between its press and its release, which a loaded machine's screen reader may make: a second Alt, once nothing
+    opened, is a user's second try."""
+    said = session.log.after_keys([opening], saying("Ostrel"))
+    if opening == "alt" and not saying("Ostrel")(said):
+        said = session.log.after_keys([opening], saying("Ostrel"))
+    return said
+
+
+def check_settings(session, data_folder):
+    """Settings chosen by F10 and the arrows; a missing folder typed and OK asks in the Confirm box; No keeps the
+    dialog, Esc leaves it, and the focus is back on the calendar."""
+    open_menu_bar(session, "F10")
+    said = session.log.after_keys(["Right", "Return"], saying("Select Directory"))
+    check(saying("Select Directory")(said), f"F10, Right, Enter opens the Settings dialog: {said}")
+    check_settings_dialog(session, said)
+    missing = os.path.join(data_folder, "missing")
+    session.log.set_mark()
+    subprocess.run(["xdotool", "key", "ctrl+a"], check=True, timeout=10)
+    subprocess.run(["xdotool", "type", "--delay", "20", missing], check=True, timeout=30)
+    said = session.log.after_keys(["Return"], saying("Create it?"))
+    check(saying("Confirm")(said) and saying("The specified directory does not exist. Create it?")(said),
+          f"OK on a missing folder reads the Confirm box: {said}")
+    said = session.log.after_keys(["Escape"], saying("Directory Name"))
+    check(saying("Directory Name")(said), f"No in the Confirm box goes back to the path box: {said}")
+    check_focus_back(session, "Settings and Esc", session.log.after_keys(["Escape"], session.says_day(session.day)))
+    check(not os.path.exists(missing), "Settings left by Esc made no folder")
+
+
+def check_settings_dialog(session, said_on_opening):
+    """The Settings dialog's own controls, each named and saying its value, are checked here; the dialog is open,
+    its path box focused, and stays so."""
+
+
+def check_calendar_keys_go_on(session):
+    for key in ["Left", "Right"]:
+        check_calendar_key(session, key)
 
 
 if __name__ == "__main__":

@@ -1,4 +1,4 @@
-// The list's rule, whatever draws it: update depth, the widths its columns show, what a cell shows.
+// The list's rule, whatever draws it: update depth, the widths its columns show, the row keys, what a cell shows.
 
 #include <gtest/gtest.h>
 
@@ -47,7 +47,6 @@ struct WidthCase {
   const char* name;
   std::array<int, 2> given;
   int widestCaption;
-  int verticalBar;
   std::array<int, 2> shown;
 };
 
@@ -55,25 +54,65 @@ void PrintTo(const WidthCase& widths, std::ostream* out) { *out << widths.name; 
 
 class ListWidthsTest : public ::testing::TestWithParam<WidthCase> {};
 
-TEST_P(ListWidthsTest, DatesStayWholeAndTheScrollBarBringsNoHorizontalOne) {
+TEST_P(ListWidthsTest, DatesStayWholeAndTheListKeepsItsWidth) {
   const WidthCase& widths = GetParam();
   ListRows rows;
   rows.SetColumnWidth(0, widths.given[0]);
   rows.SetColumnWidth(1, widths.given[1]);
-  EXPECT_EQ(rows.ShownWidths(widths.widestCaption, widths.verticalBar), widths.shown);
+  EXPECT_EQ(rows.ShownWidths(widths.widestCaption), widths.shown);
   EXPECT_EQ(rows.ColumnWidth(0), widths.given[0]);
   EXPECT_EQ(rows.ColumnWidth(1), widths.given[1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, ListWidthsTest,
-                         ::testing::Values(WidthCase{"AsGiven", {100, 296}, 0, 0, {100, 296}},
-                                           WidthCase{"CaptionsThatFit", {100, 296}, 64, 0, {100, 296}},
-                                           WidthCase{"DateWidensNextNarrows", {100, 296}, 130, 0, {130, 266}},
-                                           WidthCase{"ScrollBarTakesFromTheNext", {100, 496}, 0, 17, {100, 479}},
-                                           WidthCase{"Both", {100, 296}, 130, 17, {130, 249}},
-                                           WidthCase{"NegativeShowsNoWidth", {100, -20}, 0, 17, {100, 0}},
-                                           WidthCase{"NegativeDateWidensFromNothing", {-5, 296}, 60, 0, {60, 236}}),
+                         ::testing::Values(WidthCase{"AsGiven", {100, 296}, 0, {100, 296}},
+                                           WidthCase{"CaptionsThatFit", {100, 296}, 64, {100, 296}},
+                                           WidthCase{"DateWidensNextNarrows", {100, 296}, 130, {130, 266}},
+                                           WidthCase{"NegativeShowsNoWidth", {100, -20}, 0, {100, 0}},
+                                           WidthCase{"NegativeDateWidensFromNothing", {-5, 296}, 60, {60, 236}}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+struct KeyCase {
+  const char* name;
+  ListKey key;
+  int current;
+  int after;
+};
+
+void PrintTo(const KeyCase& move, std::ostream* out) { *out << move.name; }
+
+class ListKeysTest : public ::testing::TestWithParam<KeyCase> {};
+
+// Ten rows, four of them in view.
+TEST_P(ListKeysTest, MoveTheCurrentRowWithinTheRows) {
+  const KeyCase& move = GetParam();
+  ListRows rows;
+  for (int day = 1; day <= 10; ++day) rows.Append({std::to_string(day) + "-3-2026", {}});
+  EXPECT_EQ(rows.RowAfter(move.key, move.current, 4), move.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ListKeysTest,
+    ::testing::Values(
+        KeyCase{"DownFromNoneIsTheFirst", ListKey::kDown, -1, 0}, KeyCase{"UpFromNoneIsTheFirst", ListKey::kUp, -1, 0},
+        KeyCase{"EndFromNoneIsTheLast", ListKey::kEnd, -1, 9}, KeyCase{"Down", ListKey::kDown, 0, 1},
+        KeyCase{"DownStaysOnTheLast", ListKey::kDown, 9, 9}, KeyCase{"Up", ListKey::kUp, 5, 4},
+        KeyCase{"UpStaysOnTheFirst", ListKey::kUp, 0, 0}, KeyCase{"HomeIsTheFirstDay", ListKey::kHome, 6, 0},
+        KeyCase{"EndIsTheLastDay", ListKey::kEnd, 2, 9}, KeyCase{"PageDownByAPage", ListKey::kPageDown, 1, 5},
+        KeyCase{"PageDownStopsAtTheLast", ListKey::kPageDown, 7, 9}, KeyCase{"PageUpByAPage", ListKey::kPageUp, 6, 2},
+        KeyCase{"PageUpStopsAtTheFirst", ListKey::kPageUp, 2, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListCurrentRowTest, TheFirstOnFocusWhenNoneIsNoneWithoutRowsAndAPageIsARowAtLeast) {
+  ListRows rows;
+  EXPECT_EQ(rows.RowAfter(ListKey::kDown, -1, 4), -1);
+  EXPECT_EQ(rows.CurrentOnFocus(-1), -1);
+  rows.Append({"1-3-2026", {}});
+  rows.Append({"2-3-2026", {}});
+  EXPECT_EQ(rows.CurrentOnFocus(-1), 0);
+  EXPECT_EQ(rows.CurrentOnFocus(1), 1);
+  EXPECT_EQ(rows.RowAfter(ListKey::kPageDown, 0, 0), 1);
+}
 
 TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
   const test::WesternCodePage western;

@@ -172,14 +172,19 @@ class ListViewQtTest : public QObject {
     f.view.setFocus();
     QTest::mouseClick(f.view.viewport(), Qt::LeftButton, {}, f.view.visualRect(f.view.model()->index(1, 0)).center());
     QCOMPARE(f.view.selectionModel()->selectedRows().size(), 1);
-    const QPoint inSelectedRow = f.view.visualRect(f.view.model()->index(1, 1)).topLeft() + QPoint(3, 3);
+    const QPoint inSelectedRow = f.view.visualRect(f.view.model()->index(1, 0)).topLeft() + QPoint(3, 3);
+    // The style draws the current cell's highlight a shade apart from the palette's.
     const QColor highlight = f.view.palette().color(QPalette::Active, QPalette::Highlight);
-    QCOMPARE(f.view.viewport()->grab().toImage().pixelColor(inSelectedRow), highlight);
+    const auto highlighted = [&] {
+      const QColor shown = f.view.viewport()->grab().toImage().pixelColor(inSelectedRow);
+      return qAbs(shown.hue() - highlight.hue()) < 10 && shown.saturation() > highlight.saturation() / 2;
+    };
+    QVERIFY(highlighted());
 
     f.other.setFocusPolicy(Qt::StrongFocus);
     f.other.setFocus();
     QVERIFY(!f.view.hasFocus());
-    QVERIFY(f.view.viewport()->grab().toImage().pixelColor(inSelectedRow) != highlight);
+    QVERIFY(!highlighted());
     QCOMPARE(f.view.selectionModel()->selectedRows().size(), 1);
   }
 };

@@ -111,20 +111,68 @@ TEST_P(ListFontTest, DatesStayWholeAtLargeFonts) {
 INSTANTIATE_TEST_SUITE_P(Fonts, ListFontTest, ::testing::Values(11, 17, 30),
                          [](const auto& info) { return std::to_string(info.param) + "px"; });
 
-// More rows than the list's height shows bring the vertical scroll bar, and the last column gives up its room.
-TEST_F(ListViewTest, TheVerticalScrollBarBringsNoHorizontalOne) {
+std::vector<std::pair<std::string, Lines>> AMonthOfRows() {
   std::vector<std::pair<std::string, Lines>> month;
   for (int day = 1; day <= 31; ++day) month.push_back({std::to_string(day) + "-3-2026", {"lunch"}});
-  Rebuild(month);
-  EXPECT_TRUE(test::ShowsScrollBar(List(), true));
-  EXPECT_FALSE(test::ShowsScrollBar(List(), false));
-  EXPECT_LT(ShownColumnWidth(List(), 1), 296);
-  EXPECT_EQ(List().ColumnWidth(1), 296);
+  return month;
+}
 
+// More rows than the list's height shows bring the vertical scroll bar, which takes nothing from the widths: where
+// the columns are wider than the room beside it, the horizontal one shows too.
+TEST_F(ListViewTest, TheVerticalScrollBarLeavesTheWidthsAsTheyAre) {
+  Rebuild(AMonthOfRows());
+  EXPECT_TRUE(test::ShowsScrollBar(List(), true));
+  EXPECT_EQ(ShownColumnWidth(List(), 1), 296);
+  EXPECT_TRUE(test::ShowsScrollBar(List(), false));
+
+  List().SetColumnWidth(1, 200);
+  test::HandlePendingEvents();
+  EXPECT_EQ(ShownColumnWidth(List(), 1), 200);
+  EXPECT_FALSE(test::ShowsScrollBar(List(), false));
+
+  List().SetColumnWidth(1, 296);
   Rebuild({{"3-3-2026", {"lunch"}}});
   EXPECT_FALSE(test::ShowsScrollBar(List(), true));
   EXPECT_FALSE(test::ShowsScrollBar(List(), false));
   EXPECT_EQ(ShownColumnWidth(List(), 1), 296);
+}
+
+// Reached by the keyboard, the first row is current when none is, selected by its "Date" cell; the keys go row by
+// row, to the first and the last day, and a page of the rows in view at a time.
+TEST_F(ListViewTest, TheKeysMoveTheCurrentRowAlikeOnEverySystem) {
+  Rebuild(AMonthOfRows());
+  test::FocusByKeyboard(List());
+  EXPECT_EQ(test::CurrentRow(List()), 0);
+  EXPECT_TRUE(test::ShowsSelected(List(), 0, 0));
+  const int page = test::RowsInView(List());
+  ASSERT_GT(page, 1);
+  const struct {
+    ListKey key;
+    int row;
+  } moves[] = {{ListKey::kDown, 1},      {ListKey::kEnd, 30},        {ListKey::kUp, 29},
+               {ListKey::kHome, 0},      {ListKey::kPageDown, page}, {ListKey::kPageDown, 2 * page},
+               {ListKey::kPageUp, page}, {ListKey::kPageUp, 0},      {ListKey::kUp, 0}};
+  for (const auto& move : moves) {
+    test::PressKey(List(), move.key);
+    EXPECT_EQ(test::CurrentRow(List()), move.row) << "after key " << static_cast<int>(move.key);
+    EXPECT_TRUE(test::ShowsSelected(List(), move.row, 0));
+    EXPECT_FALSE(test::ShowsSelected(List(), move.row, 1));
+  }
+}
+
+// A row is selected by a click in its "Date" cell, which alone shows it selected; a click in an "Appointment" cell
+// selects nothing, as a click beside the rows, and the row selected before is no longer.
+TEST_F(ListViewTest, AClickSelectsARowByItsDateCellAlone) {
+  Rebuild({{"3-3-2026", {"lunch"}}, {"4-3-2026", {"gym"}}, {"5-3-2026", {"dentist"}}});
+  test::ClickCell(List(), 1, 0);
+  EXPECT_TRUE(test::ShowsSelected(List(), 1, 0));
+  EXPECT_FALSE(test::ShowsSelected(List(), 1, 1));
+
+  test::ClickCell(List(), 2, 1);
+  for (int row = 0; row < 3; ++row) {
+    EXPECT_FALSE(test::ShowsSelected(List(), row, 0)) << row;
+    EXPECT_FALSE(test::ShowsSelected(List(), row, 1)) << row;
+  }
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 
 #include "appointments/SettingsStore.h"
+#include "controls/qt/Bridge.h"
+#include "controls/qt/Calendar.h"
+#include "controls/qt/Form.h"
 #include "controls/qt/SelectDirDlg.h"
 #include "tests/support/qt/FolderDialogTyping.h"
 #include "tests/support/qt/ScriptedModals.h"
@@ -38,6 +42,41 @@ class MenuCommandsTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Alt or F10, Right twice and Enter choose Website; once its box is closed the calendar has the keyboard again and
+  // the menu bar none: it left it with nothing highlighted, saying nothing, where Left, Right and Esc did nothing.
+  void AKeyboardCommandGivesTheKeyboardBackToTheControlThatHadIt_data() {
+    QTest::addColumn<int>("opening");
+    QTest::newRow("Alt") << int(Qt::Key_Alt);
+    QTest::newRow("F10") << int(Qt::Key_F10);
+  }
+  void AKeyboardCommandGivesTheKeyboardBackToTheControlThatHadIt() {
+    QFETCH(int, opening);
+    WindowWorld world;
+    TForm1& form = world.Form();
+    QVERIFY(world.ShowAndActivate());
+    auto& window = ostrel::qt::WindowOf(form);
+    QWidget* calendar = &ostrel::qt::WidgetOf<ostrel::qt::TCalendar>(*form.Calendar1);
+    QTRY_COMPARE(window.focusWidget(), calendar);
+    if (opening == Qt::Key_Alt) {
+      QTest::keyPress(calendar, Qt::Key_Alt);
+      QTest::keyRelease(calendar, Qt::Key_Alt);
+    } else {
+      QTest::keyClick(calendar, Qt::Key_F10);
+    }
+    if (opening == Qt::Key_Alt && !window.menuBar()->hasFocus())
+      QSKIP("this platform's menu bar takes no keyboard on Alt");
+    QVERIFY(window.menuBar()->hasFocus());
+    QCOMPARE(window.menuBar()->activeAction(), window.menuBar()->actions().at(0));
+    ScriptedModals modals{Press("OK")};
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QTest::keyClick(window.menuBar(), Qt::Key_Right);
+    QTest::keyClick(window.menuBar(), Qt::Key_Return);
+    QVERIFY(modals.AllStepsTaken());
+    // The window's own focus, which the keyboard meets once the window is active again.
+    QTRY_COMPARE(window.focusWidget(), calendar);
+    QCOMPARE(window.menuBar()->activeAction(), nullptr);
+  }
+
   // Its text and caption are shared cases; the box's kind and buttons are the toolkit's.
   void WebsiteIsAnInformationBoxWithOneButton() {
     WindowWorld world;

@@ -24,6 +24,15 @@ bool ShowsScrollBar(const TListView& list, bool vertical);
 bool ShowsList(const TListView& list);
 // The list's font at a pixel height, as a desktop's larger text gives it.
 void SetFontPixels(TListView& list, int pixels);
+// The keyboard given to the list as Tab gives it, and a key pressed there.
+void FocusByKeyboard(TListView& list);
+void PressKey(TListView& list, ListKey key);
+// The row the keyboard is on, -1 for none, and the rows the list shows whole.
+int CurrentRow(const TListView& list);
+int RowsInView(const TListView& list);
+// A click in the middle of a cell, and whether the cell shows selected.
+void ClickCell(TListView& list, int row, int column);
+bool ShowsSelected(const TListView& list, int row, int column);
 
 // The rows the pane shows, a paragraph that wraps counting as one.
 int ShownLines(const TMemo& memo);

@@ -2,6 +2,7 @@
 // window's accessible object and a WinEvent hook, in-process.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "controls/ListView.h"
 #include "controls/Memo.h"
 #include "controls/win32/Native.h"
+#include "controls/win32/SystemButtonCaptions.h"
 #include "tests/support/win32/ModalAnswerer.h"
 
 namespace ostrel {
@@ -96,6 +98,18 @@ HWND recordedWindow = nullptr;
 
 void CALLBACK Record(HWINEVENTHOOK, DWORD event, HWND window, LONG object, LONG child, DWORD, DWORD) {
   if (recorded && window == recordedWindow && object == OBJID_CLIENT) recorded->push_back({event, child});
+}
+
+std::vector<HWND>* focusedWindows = nullptr;
+
+void CALLBACK RecordFocus(HWINEVENTHOOK, DWORD, HWND window, LONG, LONG, DWORD, DWORD) {
+  if (focusedWindows) focusedWindows->push_back(window);
+}
+
+std::wstring ClassOf(HWND window) {
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, static_cast<int>(std::size(name)));
+  return name;
 }
 
 // The focus and selection events the calendar raises while it lives, as an out-of-context client gets them.
@@ -303,9 +317,62 @@ TEST_F(WindowAccessibilityTest, APaneAndListAreNamedForAScreenReader) {
   Accessible memo;
   Open(memo_.GetNative().Window(), memo);
   EXPECT_EQ(Name(memo.object, CHILDID_SELF), L"Appointments of the day");
+  // Windows' own proxy names an edit by the static text just before it in the window order, which Wine's lacks.
+  const HWND label = GetWindow(memo_.GetNative().Window(), GW_HWNDPREV);
+  wchar_t text[64] = {};
+  GetWindowTextW(label, text, static_cast<int>(std::size(text)));
+  EXPECT_EQ(ClassOf(label), L"Static");
+  EXPECT_EQ(std::wstring(text), L"Appointments of the day");
   Accessible list;
   Open(list_.GetNative().Window(), list);
   EXPECT_EQ(Name(list.object, CHILDID_SELF), L"Appointments of the month");
+}
+
+// Wine's oleacc has no proxies of the standard controls, and Wine's list raises no event for its focused row: what
+// Windows' own proxy reads of the list (its columns' titles, the focused row as the focused child, which the list
+// announces as it takes the focus) is checked through the list's window.
+TEST_F(WindowAccessibilityTest, TabIntoTheListFocusesItsFirstRowForAScreenReader) {
+  list_.AddRow("3-12-2026", {"lunch"});
+  list_.AddRow("4-12-2026", {"gym"});
+  const HWND list = list_.GetNative().Window();
+  for (const auto& [column, title] : {std::pair{0, L"Date"}, std::pair{1, L"Appointment"}}) {
+    wchar_t text[32] = {};
+    LVCOLUMNW header{};
+    header.mask = LVCF_TEXT;
+    header.pszText = text;
+    header.cchTextMax = static_cast<int>(std::size(text));
+    ASSERT_TRUE(SendMessageW(list, LVM_GETCOLUMNW, column, reinterpret_cast<LPARAM>(&header)));
+    EXPECT_EQ(std::wstring(text), title);
+  }
+  FocusCalendar();
+  SetFocus(list);
+  test::ProcessMessages();
+  EXPECT_EQ(SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED), 0);
+  EXPECT_EQ(SendMessageW(list, LVM_GETITEMSTATE, 0, LVIS_SELECTED), LVIS_SELECTED);
+}
+
+// The system's own OK and Cancel are read from a message box that is never active and never takes the focus: a
+// screen reader heard its button, then the hidden application window taking the activation it left, before the
+// first folder dialog of a run.
+TEST_F(WindowAccessibilityTest, TheSystemsCaptionsAreReadWithoutAFocusAScreenReaderHears) {
+  FocusCalendar();
+  std::vector<HWND> focused;
+  focusedWindows = &focused;
+  const HWINEVENTHOOK hook = SetWinEventHook(EVENT_OBJECT_FOCUS, EVENT_OBJECT_FOCUS, nullptr, RecordFocus,
+                                             GetCurrentProcessId(), 0, WINEVENT_OUTOFCONTEXT);
+  ASSERT_NE(hook, nullptr);
+  EXPECT_FALSE(win32::ReadSystemOkCancelCaptions().ok.empty());
+  for (int round = 0; round < 20; ++round) {
+    test::ProcessMessages();
+    Sleep(10);
+  }
+  UnhookWinEvent(hook);
+  focusedWindows = nullptr;
+  std::vector<std::wstring> classes;
+  for (HWND window : focused) classes.push_back(ClassOf(window));
+  EXPECT_EQ(classes, std::vector<std::wstring>{});
+  EXPECT_EQ(GetActiveWindow(), win32::FormWindow(*form_));
+  EXPECT_EQ(GetFocus(), CalendarWindow());
 }
 
 TEST_F(WindowAccessibilityTest, AClientHoldingTheCalendarAfterTheWindowIsGoneGetsAnErrorNotACrash) {

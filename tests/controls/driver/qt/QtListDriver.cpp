@@ -17,6 +17,22 @@ namespace {
 qt::TListView& Widget(const TListView& list) { return qt::WidgetOf<qt::TListView>(list); }
 qt::TMemo& Widget(const TMemo& memo) { return qt::WidgetOf<qt::TMemo>(memo); }
 
+Qt::Key QtKey(ListKey key) {
+  switch (key) {
+    case ListKey::kUp: return Qt::Key_Up;
+    case ListKey::kDown: return Qt::Key_Down;
+    case ListKey::kHome: return Qt::Key_Home;
+    case ListKey::kEnd: return Qt::Key_End;
+    case ListKey::kPageUp: return Qt::Key_PageUp;
+    case ListKey::kPageDown: return Qt::Key_PageDown;
+  }
+  return Qt::Key_unknown;
+}
+
+QRect CellRect(const qt::TListView& view, int row, int column) {
+  return view.visualRect(view.model()->index(row, column));
+}
+
 }  // namespace
 
 const std::size_t kLongestShownCell = kShownCellLength;
@@ -37,7 +53,9 @@ bool ShowsEveryCaptionWhole(const TListView& list) {
   return true;
 }
 
+// The view lays out its scroll bars on a timer after a column's width changes.
 bool ShowsScrollBar(const TListView& list, bool vertical) {
+  QTest::qWait(20);
   const qt::TListView& view = Widget(list);
   const QScrollBar* bar = vertical ? view.verticalScrollBar() : view.horizontalScrollBar();
   return bar->isVisibleTo(&view);
@@ -49,6 +67,41 @@ void SetFontPixels(TListView& list, int pixels) {
   QFont font = Widget(list).font();
   font.setPixelSize(pixels);
   Widget(list).setFont(font);
+}
+
+void FocusByKeyboard(TListView& list) {
+  qt::TListView& view = Widget(list);
+  view.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(view.window()));
+  view.clearFocus();  // from elsewhere, as Tab comes
+  view.setFocus(Qt::TabFocusReason);
+  QCoreApplication::processEvents();
+}
+
+void PressKey(TListView& list, ListKey key) { QTest::keyClick(&Widget(list), QtKey(key)); }
+
+int CurrentRow(const TListView& list) {
+  const QModelIndex current = Widget(list).currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+int RowsInView(const TListView& list) {
+  const qt::TListView& view = Widget(list);
+  int whole = 0;
+  for (int row = 0; row < view.model()->rowCount(); ++row) {
+    if (view.viewport()->rect().contains(CellRect(view, row, 0))) ++whole;
+  }
+  return whole;
+}
+
+void ClickCell(TListView& list, int row, int column) {
+  qt::TListView& view = Widget(list);
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CellRect(view, row, column).center());
+}
+
+bool ShowsSelected(const TListView& list, int row, int column) {
+  const qt::TListView& view = Widget(list);
+  return view.selectionModel()->isSelected(view.model()->index(row, column));
 }
 
 int ShownLines(const TMemo& memo) { return Widget(memo).document()->blockCount(); }

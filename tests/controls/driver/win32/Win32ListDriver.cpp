@@ -12,6 +12,27 @@ namespace {
 HWND Window(const TControl& control) { return control.GetNative().Window(); }
 UINT Dpi(const TControl& control) { return win32::WindowDpi(Window(control)); }
 
+UINT VirtualKey(ListKey key) {
+  switch (key) {
+    case ListKey::kUp: return VK_UP;
+    case ListKey::kDown: return VK_DOWN;
+    case ListKey::kHome: return VK_HOME;
+    case ListKey::kEnd: return VK_END;
+    case ListKey::kPageUp: return VK_PRIOR;
+    case ListKey::kPageDown: return VK_NEXT;
+  }
+  return 0;
+}
+
+// A cell's rectangle as the list draws it: the caption's label, a sub-item's whole cell.
+RECT CellRect(const TListView& list, int row, int column) {
+  RECT cell{};
+  cell.top = column;
+  cell.left = column == 0 ? LVIR_LABEL : LVIR_BOUNDS;
+  SendMessageW(Window(list), LVM_GETSUBITEMRECT, row, reinterpret_cast<LPARAM>(&cell));
+  return cell;
+}
+
 }  // namespace
 
 // The list draws from a buffer of 260 characters.
@@ -66,6 +87,41 @@ void SetFontPixels(TListView& list, int pixels) {
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
   SendMessageW(Window(list), WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   if (previous != nullptr) DeleteObject(previous);
+}
+
+void FocusByKeyboard(TListView& list) {
+  SetFocus(nullptr);  // from elsewhere, as Tab comes
+  SetFocus(Window(list));
+  HandlePendingEvents();
+}
+
+void PressKey(TListView& list, ListKey key) {
+  SendMessageW(Window(list), WM_KEYDOWN, VirtualKey(key), 1);
+  SendMessageW(Window(list), WM_KEYUP, VirtualKey(key), 0xC0000001);
+  HandlePendingEvents();
+}
+
+int CurrentRow(const TListView& list) {
+  return static_cast<int>(SendMessageW(Window(list), LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+}
+
+int RowsInView(const TListView& list) {
+  return static_cast<int>(SendMessageW(Window(list), LVM_GETCOUNTPERPAGE, 0, 0));
+}
+
+void ClickCell(TListView& list, int row, int column) {
+  const RECT cell = CellRect(list, row, column);
+  const LPARAM point = MAKELPARAM((cell.left + cell.right) / 2, (cell.top + cell.bottom) / 2);
+  SendMessageW(Window(list), WM_LBUTTONDOWN, MK_LBUTTON, point);
+  SendMessageW(Window(list), WM_LBUTTONUP, 0, point);
+  HandlePendingEvents();
+}
+
+// A sub-item shows its row selected only in a list that selects whole rows.
+bool ShowsSelected(const TListView& list, int row, int column) {
+  const bool selected = SendMessageW(Window(list), LVM_GETITEMSTATE, row, LVIS_SELECTED) != 0;
+  const auto extended = SendMessageW(Window(list), LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0);
+  return selected && (column == 0 || (extended & LVS_EX_FULLROWSELECT) != 0);
 }
 
 int ShownLines(const TMemo& memo) { return static_cast<int>(SendMessageW(Window(memo), EM_GETLINECOUNT, 0, 0)); }
