@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "platform/CodePages.h"
+#include "platform/Utf8.h"
 
 namespace ostrel {
 namespace {
@@ -27,13 +28,7 @@ std::u16string DecodeUtf8(std::string_view bytes) {
     std::uint32_t code = length == 1 ? *p : *p & (0x7F >> length);
     for (int i = 1; i < length; ++i) code = (code << 6) | (p[i] & 0x3F);
     p += length;
-    if (code < 0x10000) {
-      text.push_back(static_cast<char16_t>(code));
-    } else {
-      code -= 0x10000;
-      text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-      text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-    }
+    AppendUtf16(text, code);
   }
   return text;
 }

@@ -11,6 +11,16 @@ char32_t NextCodePoint(std::u16string_view text, std::size_t& i) {
   return paired ? 0x10000 + ((unit - 0xD800) << 10) + (text[i++] - 0xDC00) : unit;
 }
 
+void AppendUtf16(std::u16string& text, char32_t code) {
+  if (code < 0x10000) {
+    text.push_back(static_cast<char16_t>(code));
+  } else {
+    code -= 0x10000;
+    text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
+    text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
+  }
+}
+
 std::string EncodeUtf8(std::u16string_view text) {
   std::string bytes;
   bytes.reserve(text.size());

@@ -9,6 +9,8 @@
 #include <iconv.h>
 #include <string>
 
+#include "platform/Utf8.h"
+
 namespace ostrel {
 namespace {
 
@@ -30,16 +32,6 @@ std::u16string DecodeWindows1252(std::string_view bytes) {
     text[i++] = (byte >= 0x80 && byte <= 0x9F) ? kWindows1252High[byte - 0x80] : char16_t{byte};
   }
   return text;
-}
-
-void AppendCodePoint(std::u16string& text, char32_t code) {
-  if (code < 0x10000) {
-    text.push_back(static_cast<char16_t>(code));
-  } else {
-    code -= 0x10000;
-    text.push_back(static_cast<char16_t>(0xD800 + (code >> 10)));
-    text.push_back(static_cast<char16_t>(0xDC00 + (code & 0x3FF)));
-  }
 }
 
 class Converter {
@@ -81,7 +73,7 @@ class Converter {
     const bool stopped = iconv(convert_, in, inLeft, &out, &outLeft) == static_cast<std::size_t>(-1);
     const int failure = stopped ? errno : 0;
     for (const wchar_t* code = chunk.data(); code != reinterpret_cast<wchar_t*>(out); ++code) {
-      AppendCodePoint(text, static_cast<char32_t>(*code));
+      AppendUtf16(text, static_cast<char32_t>(*code));
     }
     return failure;
   }
