@@ -9,6 +9,7 @@
 #include <string>
 
 #include "controls/MessageBoxes.h"
+#include "controls/win32/Native.h"
 #include "tests/support/win32/ModalAnswerer.h"
 #include "tests/support/win32/StandardCaptions.h"
 
@@ -43,8 +44,8 @@ TEST(ConfirmationBox, ShowsTheQuestionCentredWithYesAsDefaultAndNo) {
     EXPECT_EQ(test::TextOf(box), "Confirm");
     EXPECT_NE(test::ChildWithText(box, kQuestion), nullptr);
     EXPECT_TRUE(ShowsQuestionIcon(box));
-    EXPECT_EQ(test::TextOf(test::ChildWithId(box, IDYES)), captions.yes);
-    EXPECT_EQ(test::TextOf(test::ChildWithId(box, IDNO)), captions.no);
+    EXPECT_EQ(win32::WideWindowText(test::ChildWithId(box, IDYES)), captions.yes);
+    EXPECT_EQ(win32::WideWindowText(test::ChildWithId(box, IDNO)), captions.no);
     EXPECT_EQ(LOWORD(SendMessageA(box, DM_GETDEFID, 0, 0)), IDYES);
     EXPECT_TRUE(test::IsCentredOnScreen(box));
     test::Click(test::ChildWithId(box, IDNO));
