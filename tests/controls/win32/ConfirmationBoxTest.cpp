@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "controls/MessageBoxes.h"
 #include "controls/win32/Native.h"
@@ -31,11 +33,27 @@ bool ShowsQuestionIcon(HWND box) {
   return false;
 }
 
-// The German run is German indeed, so that its captions are checked against the German ones.
+struct RunLanguage {
+  std::string code;  // as OSTREL_TEST_LANGUAGE names it
+  WORD primary;
+  UINT codePage;
+};
+
+// Each run is in the language and the ANSI code page it asks for, so that its captions are checked against that
+// language's and its texts go through that code page; a run that asks for none is at least not German.
 TEST(StandardCaptions, ComeInTheLanguageTheRunAsksFor) {
-  const char* language = std::getenv("OSTREL_TEST_LANGUAGE");
-  const bool german = language != nullptr && std::string(language) == "de";
-  EXPECT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN, german);
+  const std::vector<RunLanguage> languages = {
+      {"en", LANG_ENGLISH, 1252}, {"de", LANG_GERMAN, 1252}, {"ja", LANG_JAPANESE, 932}, {"ru", LANG_RUSSIAN, 1251}};
+  const char* asked = std::getenv("OSTREL_TEST_LANGUAGE");
+  if (asked == nullptr) {
+    EXPECT_NE(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_GERMAN);
+    return;
+  }
+  const auto language =
+      std::find_if(languages.begin(), languages.end(), [&](const RunLanguage& known) { return known.code == asked; });
+  ASSERT_NE(language, languages.end()) << asked;
+  EXPECT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), language->primary);
+  EXPECT_EQ(GetACP(), language->codePage);
 }
 
 TEST(ConfirmationBox, ShowsTheQuestionCentredWithYesAsDefaultAndNo) {
