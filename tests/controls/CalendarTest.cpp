@@ -182,7 +182,8 @@ std::vector<std::u16string> Listed(const WeekdayNames& names) { return {names.be
 
 class CalendarFontTest : public ::testing::TestWithParam<int> {};
 
-// The header holds the locale's abbreviated names from Sunday where they fit, as at the design size (11 pixels).
+// The header holds the locale's abbreviated names from Sunday where they fit, as English ones do at the design size
+// (11 pixels).
 // Large fonts would cut them: then the seven take a shorter form that still tells the days apart (or the locale's
 // narrow one), and never numbers for weekdays.
 TEST_P(CalendarFontTest, HeaderShowsTheLocalesDayNamesFromSundayShortenedToFit) {
@@ -203,10 +204,11 @@ TEST_P(CalendarFontTest, HeaderShowsTheLocalesDayNamesFromSundayShortenedToFit) 
   if (std::all_of(abbreviated.begin(), abbreviated.end(), fits)) {
     EXPECT_EQ(shown, abbreviated);
   } else {
-    EXPECT_NE(shown, abbreviated);
+    // A locale whose narrow names are its abbreviated ones (Japanese, or Russian under Windows) has none shorter.
+    EXPECT_TRUE(shown != abbreviated || Listed(forms.narrow) == abbreviated);
   }
-  if (GetParam() == 11) {
-    EXPECT_EQ(shown, abbreviated);
+  if (GetParam() == 11 && abbreviated.front() == u"Sun") {
+    EXPECT_EQ(shown, abbreviated);  // the design size was drawn for English
   }
 }
 

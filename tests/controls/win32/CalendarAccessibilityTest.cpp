@@ -198,7 +198,9 @@ TEST_F(WindowAccessibilityTest, EveryDayIsAListItemNamedWithItsFullDate) {
     names.insert(name);
   }
   EXPECT_EQ(names.size(), 31u);
-  EXPECT_EQ(Name(calendar.object, 15).find(L"Tuesday"), 0u);  // the suite runs in English
+  if (PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_ENGLISH) {
+    EXPECT_EQ(Name(calendar.object, 15).find(L"Tuesday"), 0u);
+  }
   EXPECT_EQ(Name(calendar.object, 32), L"<none>");
 }
 

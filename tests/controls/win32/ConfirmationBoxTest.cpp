@@ -4,11 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "controls/MessageBoxes.h"
+#include "controls/win32/Native.h"
 #include "tests/support/win32/ModalAnswerer.h"
 #include "tests/support/win32/StandardCaptions.h"
 
@@ -30,11 +33,27 @@ bool ShowsQuestionIcon(HWND box) {
   return false;
 }
 
-// The German run is German indeed, so that its captions are checked against the German ones.
+struct RunLanguage {
+  std::string code;  // as OSTREL_TEST_LANGUAGE names it
+  WORD primary;
+  UINT codePage;
+};
+
+// Each run is in the language and the ANSI code page it asks for, so that its captions are checked against that
+// language's and its texts go through that code page; a run that asks for none is at least not German.
 TEST(StandardCaptions, ComeInTheLanguageTheRunAsksFor) {
-  const char* language = std::getenv("OSTREL_TEST_LANGUAGE");
-  const bool german = language != nullptr && std::string(language) == "de";
-  EXPECT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_GERMAN, german);
+  const std::vector<RunLanguage> languages = {
+      {"en", LANG_ENGLISH, 1252}, {"de", LANG_GERMAN, 1252}, {"ja", LANG_JAPANESE, 932}, {"ru", LANG_RUSSIAN, 1251}};
+  const char* asked = std::getenv("OSTREL_TEST_LANGUAGE");
+  if (asked == nullptr) {
+    EXPECT_NE(PRIMARYLANGID(GetUserDefaultUILanguage()), LANG_GERMAN);
+    return;
+  }
+  const auto language =
+      std::find_if(languages.begin(), languages.end(), [&](const RunLanguage& known) { return known.code == asked; });
+  ASSERT_NE(language, languages.end()) << asked;
+  EXPECT_EQ(PRIMARYLANGID(GetUserDefaultUILanguage()), language->primary);
+  EXPECT_EQ(GetACP(), language->codePage);
 }
 
 TEST(ConfirmationBox, ShowsTheQuestionCentredWithYesAsDefaultAndNo) {
@@ -43,8 +62,8 @@ TEST(ConfirmationBox, ShowsTheQuestionCentredWithYesAsDefaultAndNo) {
     EXPECT_EQ(test::TextOf(box), "Confirm");
     EXPECT_NE(test::ChildWithText(box, kQuestion), nullptr);
     EXPECT_TRUE(ShowsQuestionIcon(box));
-    EXPECT_EQ(test::TextOf(test::ChildWithId(box, IDYES)), captions.yes);
-    EXPECT_EQ(test::TextOf(test::ChildWithId(box, IDNO)), captions.no);
+    EXPECT_EQ(win32::WideWindowText(test::ChildWithId(box, IDYES)), captions.yes);
+    EXPECT_EQ(win32::WideWindowText(test::ChildWithId(box, IDNO)), captions.no);
     EXPECT_EQ(LOWORD(SendMessageA(box, DM_GETDEFID, 0, 0)), IDYES);
     EXPECT_TRUE(test::IsCentredOnScreen(box));
     test::Click(test::ChildWithId(box, IDNO));

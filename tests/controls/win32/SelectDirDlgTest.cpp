@@ -13,6 +13,7 @@
 #include "controls/ErrorText.h"
 #include "controls/FolderDialog.h"
 #include "controls/SelectDirDlg.h"
+#include "controls/win32/Native.h"
 #include "controls/win32/SelectDirDlgIds.h"
 #include "platform/CurrentFolder.h"
 #include "platform/FileSystem.h"
@@ -119,8 +120,8 @@ TEST_F(SelectDirDlgTest, HasItsFixedLayoutAndTexts) {
     EXPECT_EQ(test::ComboTexts(Control(dialog, Part::kDriveBox)), DriveLetters());
     EXPECT_EQ(test::TextOf(Control(dialog, Part::kDriveBox)), Drive());
 
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDOK)), test::ExpectedStandardCaptions().ok);
-    EXPECT_EQ(test::TextOf(ChildWithId(dialog, IDCANCEL)), test::ExpectedStandardCaptions().cancel);
+    EXPECT_EQ(win32::WideWindowText(ChildWithId(dialog, IDOK)), test::ExpectedStandardCaptions().ok);
+    EXPECT_EQ(win32::WideWindowText(ChildWithId(dialog, IDCANCEL)), test::ExpectedStandardCaptions().cancel);
     EXPECT_EQ(LOWORD(SendMessageA(dialog, DM_GETDEFID, 0, 0)), IDOK);
     RECT ok{};
     RECT cancel{};

@@ -3,6 +3,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "WindowDriver.h"
 #include "controls/win32/Native.h"
 #include "controls/win32/SelectDirDlgIds.h"
@@ -43,13 +47,23 @@ std::string ItemText(HWND list, int row, int column) {
   return win32::Utf8(text);
 }
 
+// The standard button an answer names, by its id: its caption is the system's, in the user's language.
+int StandardButtonId(const std::string& button) {
+  if (button == "OK") return IDOK;
+  if (button == "Cancel") return IDCANCEL;
+  if (button == "&Yes") return IDYES;
+  if (button == "&No") return IDNO;
+  ADD_FAILURE() << "no standard button " << button;
+  return 0;
+}
+
 ModalAnswerer::Step Answering(const ModalAnswer& answer, std::vector<ModalSeen>& seen) {
   return [answer, &seen](HWND modal) {
     HWND text = GetDlgItem(modal, kMessageBoxText);
     seen.push_back({WindowText(modal), text ? WindowText(text) : std::string()});
     if (answer.folder)
       Type(ChildWithId(modal, win32::select_dir::IdOf(folder_dialog::Part::kPathEdit)), *answer.folder);
-    Click(ChildWithText(modal, answer.button));
+    Click(ChildWithId(modal, StandardButtonId(answer.button)));
   };
 }
 
