@@ -13,18 +13,12 @@
 namespace ostrel::qt {
 namespace {
 
-WeekdayNames DayNamesFromSunday(QLocale::FormatType format) {
-  const QLocale locale = QLocale::system();
-  WeekdayNames names;
-  for (int column = 0; column < MonthGrid::kColumns; ++column) {
-    names[column] = locale.dayName(column == 0 ? Qt::Sunday : column, format).toStdU16String();
-  }
-  return names;
-}
-
 DayNameForms LocaleDayNames() {
-  return {DayNamesFromSunday(QLocale::LongFormat), DayNamesFromSunday(QLocale::ShortFormat),
-          DayNamesFromSunday(QLocale::NarrowFormat)};
+  return DayNameFormsOf([locale = QLocale::system()](DayNameForm form, int fromMonday) {
+    static constexpr QLocale::FormatType kFormats[] = {QLocale::LongFormat, QLocale::ShortFormat,
+                                                       QLocale::NarrowFormat};
+    return locale.dayName(fromMonday + 1, kFormats[static_cast<int>(form)]).toStdU16String();
+  });
 }
 
 TextWidth WidthIn(const QFont& font) {

@@ -41,7 +41,8 @@ bool MovedFocusWithTab(const MSG& message) {
 
 TApplication::TApplication(int&, char**) : TApplication() {}
 
-TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath())) {
+TApplication::TApplication()
+    : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath(), ToolkitLetters())) {
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
   native_->window = win32::CreateApplicationWindow(*native_, title_);
@@ -72,12 +73,14 @@ void win32::StartCom() {
 }
 
 // In the ANSI code page the path comes in; a first character of two bytes stays whole.
-std::string ApplicationTitle(const std::string& executablePath) {
-  std::string title = ExecutableFileTitle(executablePath);
-  if (title.empty()) return title;
-  char* rest = CharNextA(title.data());
-  CharLowerBuffA(rest, static_cast<DWORD>(title.data() + title.size() - rest));
-  return title;
+const TitleLetters& ToolkitLetters() {
+  static const TitleLetters letters{
+      [](const std::string& title) { return static_cast<std::size_t>(CharNextA(title.c_str()) - title.c_str()); },
+      [](std::string text) {
+        CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+        return text;
+      }};
+  return letters;
 }
 
 }  // namespace ostrel

@@ -15,15 +15,14 @@ namespace {
 
 constexpr wchar_t kCalendarClass[] = L"OstrelCalendar";
 
-// The locale's names of one form; the system numbers them from Monday.
-WeekdayNames LocaleNames(LCTYPE monday) {
-  WeekdayNames names;
-  for (int column = 0; column < MonthGrid::kColumns; ++column) {
+DayNameForms LocaleDayNames() {
+  return DayNameFormsOf([](DayNameForm form, int fromMonday) {
+    static constexpr LCTYPE kMondays[] = {LOCALE_SDAYNAME1, LOCALE_SABBREVDAYNAME1, LOCALE_SSHORTESTDAYNAME1};
     wchar_t name[80] = {};
-    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, monday + (column + 6) % 7, name, static_cast<int>(std::size(name)));
-    names[column].assign(name, name + wcslen(name));
-  }
-  return names;
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, kMondays[static_cast<int>(form)] + fromMonday, name,
+                    static_cast<int>(std::size(name)));
+    return std::u16string(name, name + wcslen(name));
+  });
 }
 
 const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
@@ -84,13 +83,7 @@ CalendarSelection Today() {
 class CalendarWindow : public TControl::Native, private CalendarPort {
  public:
   CalendarWindow(HWND window, TCalendar& owner, const CalendarSelection& selection)
-      : Native(window),
-        core_(
-            selection,
-            {LocaleNames(LOCALE_SDAYNAME1), LocaleNames(LOCALE_SABBREVDAYNAME1), LocaleNames(LOCALE_SSHORTESTDAYNAME1)},
-            *this),
-        days_(core_),
-        accessibility_(window, days_) {
+      : Native(window), core_(selection, LocaleDayNames(), *this), days_(core_), accessibility_(window, days_) {
     core_.OnChange = [&owner] {
       if (owner.OnChange) owner.OnChange();
     };
@@ -165,17 +158,8 @@ LRESULT CALLBACK CalendarWindowProcedure(HWND window, UINT message, WPARAM wPara
 }
 
 HWND CreateCalendarWindow(const TForm& owner) {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = CalendarWindowProcedure;
-    windowClass.hInstance = win32::Instance();
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kCalendarClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
+  win32::RegisterWindowClass(
+      {.name = kCalendarClass, .procedure = CalendarWindowProcedure, .style = CS_HREDRAW | CS_VREDRAW});
   return CreateWindowExW(0, kCalendarClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
                          win32::FormWindow(owner), nullptr, win32::Instance(), nullptr);
 }

@@ -99,27 +99,13 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
   return win32::Guarded(window, message, wParam, lParam, FormProcedure);
 }
 
-void RegisterFormClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = FormWindowProcedure;
-    windowClass.hInstance = win32::Instance();
-    windowClass.hIcon = LoadIconW(win32::Instance(), L"MAINICON");
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
-        win32::Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kFormClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 TForm::TForm() : native_(std::make_unique<Native>()) {
-  RegisterFormClass();
+  win32::RegisterWindowClass({.name = kFormClass,
+                              .procedure = FormWindowProcedure,
+                              .programIcon = true,
+                              .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   native_->events = this;
   native_->menu = CreateMenu();
   // The design's outer size, 408 x 446, at the default position; SetClientSize sets the size that counts.

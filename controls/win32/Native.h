@@ -61,6 +61,17 @@ inline constexpr UINT kFirstMenuCommand = 100;
 // The window class names and the instance they are registered with.
 HINSTANCE Instance();
 
+// One of the program's window classes; each is registered once, before its first window is made.
+struct WindowClass {
+  const wchar_t* name;
+  WNDPROC procedure;
+  UINT style = 0;
+  bool programIcon = false;  // the taskbar's and title bar's: MAINICON at both sizes
+  bool arrowCursor = true;
+  HBRUSH background = nullptr;
+};
+void RegisterWindowClass(const WindowClass& windowClass);
+
 // Pixels at dpi back in logical units (96 per inch).
 inline int Unscaled(int pixels, UINT dpi) { return MulDiv(pixels, 96, static_cast<int>(dpi)); }
 

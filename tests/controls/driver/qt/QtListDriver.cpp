@@ -19,7 +19,7 @@ qt::TMemo& Widget(const TMemo& memo) { return qt::WidgetOf<qt::TMemo>(memo); }
 
 }  // namespace
 
-const std::size_t kLongestShownCell = kShownCellLength;
+const bool kListDrawsFromA260CharacterBuffer = false;
 
 void HandlePendingEvents() { QCoreApplication::processEvents(); }
 

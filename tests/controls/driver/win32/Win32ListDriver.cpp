@@ -14,8 +14,7 @@ UINT Dpi(const TControl& control) { return win32::WindowDpi(Window(control)); }
 
 }  // namespace
 
-// The list draws from a buffer of 260 characters.
-const std::size_t kLongestShownCell = 259;
+const bool kListDrawsFromA260CharacterBuffer = true;
 
 void HandlePendingEvents() {
   MSG message;
