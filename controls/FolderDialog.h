@@ -70,11 +70,12 @@ struct DirItem {
   std::string name;
   std::string path;
   int depth;
+  bool open;  // a folder of the path shown, drawn and told as an open folder; a subfolder is closed
 };
 
 // The directory list of a folder under root (the root as the system names it, "/" or "C:\"): the folders from
-// the root down to the folder, each one deeper than the last, then its subfolders, one deeper still. The folder
-// shown is the item at shownAt.
+// the root down to the folder, each one deeper than the last and open, then its subfolders, one deeper still and
+// closed. The folder shown is the item at shownAt.
 struct DirList {
   std::vector<DirItem> items;
   int shownAt;

@@ -43,8 +43,20 @@ void Controller::RefillDrives() {
   view_.SelectDrive(DriveOf(shown_, drives_));
 }
 
+void Controller::Shown() { view_.FocusPath(); }
+
 void Controller::Ok(const std::string& path) {
-  if (OkEndsDialog(path, [this](const std::string& question) { return view_.Confirm(question); })) view_.End(path);
+  if (!OkEndsDialog(path, [this](const std::string& question) { return view_.Confirm(question); })) return;
+  chosen_ = path;
+  view_.End();
+}
+
+void Controller::Enter(Part focused, int dirRow, const std::string& path) {
+  if (focused == Part::kDirList) {
+    OpenDirRow(dirRow);
+  } else {
+    Ok(path);
+  }
 }
 
 void Controller::ShowCurrentFolder() {

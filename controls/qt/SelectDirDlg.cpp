@@ -115,8 +115,8 @@ void TSelectDirDlg::FillDirList(const std::vector<folder_dialog::DirItem>& rows,
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
   for (const folder_dialog::DirItem& folder : rows) {
-    auto* item = new QListWidgetItem(folder.depth <= shownAt ? open : closed,
-                                     DisplayFileName(folder.name, layoutDirection()), DirList);
+    auto* item =
+        new QListWidgetItem(folder.open ? open : closed, DisplayFileName(folder.name, layoutDirection()), DirList);
     item->setData(kDepthRole, folder.depth);
   }
   DirList->setCurrentRow(shownAt);
@@ -135,10 +135,14 @@ void TSelectDirDlg::FillDrives(const std::vector<std::string>& drives) {
 
 void TSelectDirDlg::SelectDrive(int index) { DriveCombo->setCurrentIndex(index); }
 
+void TSelectDirDlg::FocusPath() {
+  DirEdit->setFocus();
+  DirEdit->selectAll();
+}
+
 bool TSelectDirDlg::Confirm(const std::string& question) { return ConfirmationBox(question); }
 
-// The chosen folder is the path box's, where Folder() reads it.
-void TSelectDirDlg::End(const std::string&) { accept(); }
+void TSelectDirDlg::End() { accept(); }
 
 // Sorted as the user reads the names, ignoring case; the bytes decide between names that read the same. Each name
 // is decoded once, not at every comparison.
@@ -156,16 +160,15 @@ void TSelectDirDlg::SortAsShown(std::vector<std::string>& names) const {
 void TSelectDirDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(*this);
-  DirEdit->setFocus();
-  DirEdit->selectAll();
+  controller_.Shown();
 }
 
-// Enter in the directory list opens the selected folder instead of pressing the default button.
+// Enter elsewhere reaches the default button, which is OK.
 bool TSelectDirDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DirList && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      controller_.OpenDirRow(DirList->currentRow());
+      controller_.Enter(folder_dialog::Part::kDirList, DirList->currentRow(), Folder());
       return true;
     }
   }
@@ -175,7 +178,7 @@ bool TSelectDirDlg::eventFilter(QObject* watched, QEvent* event) {
 bool SelectDirectory(std::string& folder) {
   TSelectDirDlg dialog(folder);
   if (RunModal(dialog) != QDialog::Accepted) return false;
-  folder = dialog.Folder();
+  folder = dialog.Chosen();
   return true;
 }
 

@@ -24,7 +24,7 @@ std::string Native(std::string path) {
 std::vector<std::string> Texts(const folder_dialog::DirList& list, bool paths) {
   std::vector<std::string> texts;
   for (const DirItem& item : list.items) {
-    texts.push_back((paths ? item.path : item.name) + "@" + std::to_string(item.depth));
+    texts.push_back((paths ? item.path : item.name) + "@" + std::to_string(item.depth) + (item.open ? " open" : ""));
   }
   return texts;
 }
@@ -32,9 +32,10 @@ std::vector<std::string> Texts(const folder_dialog::DirList& list, bool paths) {
 TEST(FolderDialogTest, TheDirectoryListIsTheChainFromTheRootThenTheSubfolders) {
   const std::string root = Native("R:/");
   const auto list = folder_dialog::DirListOf(root, Native("R:/diary/2026"), {"may", "june"});
-  EXPECT_EQ(Texts(list, false), (std::vector<std::string>{root + "@0", "diary@1", "2026@2", "may@3", "june@3"}));
+  EXPECT_EQ(Texts(list, false),
+            (std::vector<std::string>{root + "@0 open", "diary@1 open", "2026@2 open", "may@3", "june@3"}));
   EXPECT_EQ(Texts(list, true),
-            (std::vector<std::string>{root + "@0", Native("R:/diary@1"), Native("R:/diary/2026@2"),
+            (std::vector<std::string>{root + "@0 open", Native("R:/diary@1 open"), Native("R:/diary/2026@2 open"),
                                       Native("R:/diary/2026/may@3"), Native("R:/diary/2026/june@3")}));
   EXPECT_EQ(list.shownAt, 2);
 }
@@ -42,7 +43,7 @@ TEST(FolderDialogTest, TheDirectoryListIsTheChainFromTheRootThenTheSubfolders) {
 TEST(FolderDialogTest, AtTheRootTheSubfoldersFollowIt) {
   const std::string root = Native("R:/");
   const auto list = folder_dialog::DirListOf(root, root, {"diary"});
-  EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0", Native("R:/diary@1")}));
+  EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0 open", Native("R:/diary@1")}));
   EXPECT_EQ(list.shownAt, 0);
 }
 
