@@ -28,6 +28,17 @@ bool LiesOn(const std::string& folder, const std::string& root) {
 
 }  // namespace
 
+std::string LabelName(std::string_view label) {
+  std::string name;
+  for (std::size_t at = 0; at < label.size(); ++at) {
+    if (label[at] == '&' && at + 1 < label.size()) ++at;
+    name += label[at];
+  }
+  return name;
+}
+
+std::string SpokenDirItem(const DirItem& item) { return item.name + (item.open ? ", open folder" : ", folder"); }
+
 FolderListing ListedFolder(const std::string& folder) { return ListFolder(folder, kListedEntries); }
 
 std::vector<std::string> FileRows(const FolderListing& listing) {

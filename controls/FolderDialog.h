@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FolderListing.h"
@@ -50,6 +51,9 @@ inline constexpr Place kPlaces[] = {
 };
 constexpr const Place& PlaceOf(Part part) { return kPlaces[static_cast<std::size_t>(part)]; }
 
+// What a screen reader names a control by: its label, without the "&" that marks the label's key.
+std::string LabelName(std::string_view label);
+
 // How much further right each folder of the chain stands than the one above it.
 inline constexpr int kIndentPerDepth = 8;
 
@@ -81,6 +85,10 @@ struct DirList {
   int shownAt;
 };
 DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders);
+
+// A row of the directory list as a screen reader says it: its name, then "open folder" for a folder of the path
+// shown and "folder" for a subfolder, which the eye tells by the icon.
+std::string SpokenDirItem(const DirItem& item);
 
 // The drive box's entry for folder: the longest drive root it lies on ("X:" on Windows, none for a network share;
 // the mount points on Linux); -1 for none.

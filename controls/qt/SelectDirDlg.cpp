@@ -72,6 +72,14 @@ void TSelectDirDlg::CreateControls() {
   OKButton = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
   CancelButton = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
 
+  // A screen reader names each control by its label; Qt's lists and boxes do not take their buddy's text.
+  const std::pair<QWidget*, const char*> labelled[] = {{DirEdit, folder_dialog::kPathLabel},
+                                                       {DirList, folder_dialog::kDirListLabel},
+                                                       {FileList, folder_dialog::kFileListLabel},
+                                                       {DriveCombo, folder_dialog::kDriveLabel}};
+  for (const auto& [control, label] : labelled) {
+    control->setAccessibleName(QString::fromStdString(folder_dialog::LabelName(label)));
+  }
   DirLabel->setBuddy(DirEdit);
   DirListLabel->setBuddy(DirList);
   FileListLabel->setBuddy(FileList);
@@ -118,8 +126,15 @@ void TSelectDirDlg::FillDirList(const std::vector<folder_dialog::DirItem>& rows,
     auto* item =
         new QListWidgetItem(folder.open ? open : closed, DisplayFileName(folder.name, layoutDirection()), DirList);
     item->setData(kDepthRole, folder.depth);
+    item->setData(Qt::AccessibleTextRole, DecodeText(folder_dialog::SpokenDirItem(folder)));
   }
-  DirList->setCurrentRow(shownAt);
+  // A current row is focused to a screen reader even while the list is not (the user in the drive box would be
+  // taken to the list): the row shown is only selected until the list has the focus.
+  if (DirList->hasFocus()) {
+    DirList->setCurrentRow(shownAt);
+  } else if (shownAt >= 0) {
+    DirList->selectionModel()->select(DirList->model()->index(shownAt, 0), QItemSelectionModel::ClearAndSelect);
+  }
 }
 
 void TSelectDirDlg::FillFileList(const std::vector<std::string>& rows) {
@@ -165,6 +180,12 @@ void TSelectDirDlg::showEvent(QShowEvent* event) {
 
 // Enter elsewhere reaches the default button, which is OK.
 bool TSelectDirDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DirList && event->type() == QEvent::FocusIn && DirList->currentRow() < 0) {
+    // The folder shown becomes current as the list takes the focus, so that a screen reader says it.
+    const QModelIndexList selected = DirList->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+      DirList->selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+  }
   if (watched == DirList && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

@@ -47,6 +47,18 @@ TEST(FolderDialogTest, AtTheRootTheSubfoldersFollowIt) {
   EXPECT_EQ(list.shownAt, 0);
 }
 
+TEST(FolderDialogTest, AScreenReaderNamesEachControlByItsLabelAndTellsOpenFoldersFromSubfolders) {
+  EXPECT_EQ(folder_dialog::LabelName(folder_dialog::kPathLabel), "Directory Name:");
+  EXPECT_EQ(folder_dialog::LabelName(folder_dialog::kDirListLabel), "Directories:");
+  EXPECT_EQ(folder_dialog::LabelName(folder_dialog::kFileListLabel), "Files: (*.*)");
+  EXPECT_EQ(folder_dialog::LabelName(folder_dialog::kDriveLabel), "Drives:");
+  EXPECT_EQ(folder_dialog::LabelName("Fish && &Chips"), "Fish & Chips");
+  const auto list = folder_dialog::DirListOf(Native("R:/"), Native("R:/diary"), {"may"});
+  std::vector<std::string> spoken;
+  for (const DirItem& item : list.items) spoken.push_back(folder_dialog::SpokenDirItem(item));
+  EXPECT_EQ(spoken, (std::vector<std::string>{Native("R:/") + ", open folder", "diary, open folder", "may, folder"}));
+}
+
 TEST(FolderDialogTest, TheFileListStartsWithTheNoteOnlyWhenTheFolderHoldsMore) {
   EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, true}), (std::vector<std::string>{"a.txt", "b.txt"}));
   EXPECT_EQ(folder_dialog::FileRows({{"f"}, {"a.txt", "b.txt"}, false}),
