@@ -84,28 +84,14 @@ void qt::SetAccessibleName(const TControl& control, std::string_view name) {
   control.GetNative().Widget().setAccessibleName(DecodeText(name));
 }
 
-namespace {
-std::unique_ptr<TControl::Native> CalendarOn(TForm& owner, QDate date) {
-  return std::make_unique<TControl::Native>(new qt::TCalendar(date, ClientAreaOf(owner)));
+TCalendar::TCalendar(TForm& owner)
+    : TControl(owner, std::make_unique<qt::TCalendar>(QDate::currentDate(), ClientAreaOf(owner))) {
+  Listen();
 }
-void ForwardChanges(TCalendar& calendar) {
-  qt::WidgetOf<qt::TCalendar>(calendar).Core().OnChange = [&calendar] {
-    if (calendar.OnChange) calendar.OnChange();
-  };
-}
-}  // namespace
-
-TCalendar::TCalendar(TForm& owner) : TControl(owner, CalendarOn(owner, QDate::currentDate())) { ForwardChanges(*this); }
 TCalendar::TCalendar(TForm& owner, int year, int month, int day)
-    : TControl(owner, CalendarOn(owner, QDate(year, month, day))) {
-  ForwardChanges(*this);
+    : TControl(owner, std::make_unique<qt::TCalendar>(QDate(year, month, day), ClientAreaOf(owner))) {
+  Listen();
 }
-int TCalendar::Day() const { return qt::WidgetOf<qt::TCalendar>(*this).Day(); }
-int TCalendar::Month() const { return qt::WidgetOf<qt::TCalendar>(*this).Month(); }
-int TCalendar::Year() const { return qt::WidgetOf<qt::TCalendar>(*this).Year(); }
 void TCalendar::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TCalendar>(*this).SetAccessibleName(name); }
-void TCalendar::DescribeSelectedDayBy(const TMemo& pane) {
-  qt::WidgetOf<qt::TCalendar>(*this).DescribeBy(qt::WidgetOf<qt::TMemo>(pane));
-}
 
 }  // namespace ostrel

@@ -7,7 +7,10 @@
 
 #include <optional>
 
+#include "controls/qt/Bridge.h"
 #include "controls/qt/CalendarAccessible.h"
+#include "controls/qt/Memo.h"
+#include "controls/qt/MirroredPlacement.h"
 #include "controls/qt/TextCodec.h"
 
 namespace ostrel::qt {
@@ -66,7 +69,9 @@ TCalendar::TCalendar(QDate date, QWidget* parent)
 
 QSize TCalendar::sizeHint() const { return {200, 200}; }
 
-QRect TCalendar::CellRect(int row, int column) const { return ToRect(Layout().Cell(row, column)); }
+void TCalendar::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
+
+void TCalendar::DescribeBy(const ostrel::TMemo& pane) { describer_ = &WidgetOf<qt::TMemo>(pane); }
 
 void TCalendar::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -82,11 +82,8 @@ CalendarSelection Today() {
 // The calendar's window: paints the neutral core's picture with GDI and hands it mouse, keys, size and font.
 class CalendarWindow : public TControl::Native, private CalendarPort {
  public:
-  CalendarWindow(HWND window, TCalendar& owner, const CalendarSelection& selection)
+  CalendarWindow(HWND window, const CalendarSelection& selection)
       : Native(window), core_(selection, LocaleDayNames(), *this), days_(core_), accessibility_(window, days_) {
-    core_.OnChange = [&owner] {
-      if (owner.OnChange) owner.OnChange();
-    };
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   // The window outlives this part of the control by the base's destructor: what it is sent then is not ours.
@@ -95,13 +92,8 @@ class CalendarWindow : public TControl::Native, private CalendarPort {
     if (numberFont_) DeleteObject(numberFont_);
   }
 
-  const CalendarSelection& Selection() const { return core_.Selection(); }
+  CalendarCore& Core() { return core_; }
   void DescribeBy(HWND pane) { describer_ = pane; }
-  const std::u16string& DayName(int column) const { return core_.DayName(column); }
-  POINT CentreOfDay(int day) const {
-    const CellBox cell = days_.Location(day);
-    return {cell.CentreX(), cell.CentreY()};
-  }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -164,7 +156,24 @@ HWND CreateCalendarWindow(const TForm& owner) {
                          win32::FormWindow(owner), nullptr, win32::Instance(), nullptr);
 }
 
-CalendarWindow& WindowOf(const TCalendar& calendar) { return static_cast<CalendarWindow&>(calendar.GetNative()); }
+// The calendar's peer: its window, placed as any control's, and the window's core.
+class CalendarWindowPeer : public win32::PeerWindow<CalendarPeer> {
+ public:
+  // Takes the window.
+  explicit CalendarWindowPeer(CalendarWindow* window)
+      : PeerWindow(std::unique_ptr<TControl::Native>(window)), window_(*window) {}
+
+  CalendarCore& Core() override { return window_.Core(); }
+  const CalendarCore& Core() const override { return window_.Core(); }
+  void DescribeBy(const TMemo& pane) override { window_.DescribeBy(pane.GetNative().Window()); }
+
+ private:
+  CalendarWindow& window_;
+};
+
+std::unique_ptr<CalendarWindowPeer> CalendarOn(const TForm& owner, const CalendarSelection& selection) {
+  return std::make_unique<CalendarWindowPeer>(new CalendarWindow(CreateCalendarWindow(owner), selection));
+}
 
 }  // namespace
 
@@ -255,19 +264,10 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(Window(), message, wParam, lParam);
 }
 
-TCalendar::TCalendar(TForm& owner)
-    : TControl(owner, std::make_unique<CalendarWindow>(CreateCalendarWindow(owner), *this, Today())) {}
+TCalendar::TCalendar(TForm& owner) : TControl(owner, CalendarOn(owner, Today())) { Listen(); }
 TCalendar::TCalendar(TForm& owner, int year, int month, int day)
-    : TControl(owner, std::make_unique<CalendarWindow>(CreateCalendarWindow(owner), *this,
-                                                       CalendarSelection(year, month, day))) {}
-
-int TCalendar::Day() const { return WindowOf(*this).Selection().Day(); }
-int TCalendar::Month() const { return WindowOf(*this).Selection().Month(); }
-int TCalendar::Year() const { return WindowOf(*this).Selection().Year(); }
-
-void TCalendar::DescribeSelectedDayBy(const TMemo& pane) { WindowOf(*this).DescribeBy(pane.GetNative().Window()); }
-
-POINT win32::CentreOfDay(const TCalendar& calendar, int day) { return WindowOf(calendar).CentreOfDay(day); }
-std::u16string win32::DayName(const TCalendar& calendar, int column) { return WindowOf(calendar).DayName(column); }
+    : TControl(owner, CalendarOn(owner, CalendarSelection(year, month, day))) {
+  Listen();
+}
 
 }  // namespace ostrel

@@ -143,10 +143,5 @@ bool UserInterfaceReadsRightToLeft();
 // Whether a window is mirrored: its client pixels run from the right edge, and the system mirrors what it draws.
 bool Mirrored(HWND window);
 
-// Where a day's cell of the calendar is, in its client pixels: for tests that click it as a user does.
-POINT CentreOfDay(const TCalendar& calendar, int day);
-// The calendar header's name of a column as shown.
-std::u16string DayName(const TCalendar& calendar, int column);
-
 }  // namespace win32
 }  // namespace ostrel

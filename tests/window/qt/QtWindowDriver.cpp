@@ -13,6 +13,7 @@
 #include "controls/qt/Calendar.h"
 #include "controls/qt/ListView.h"
 #include "controls/qt/SelectDirDlg.h"
+#include "tests/support/CalendarCells.h"
 #include "tests/support/qt/ScriptedModals.h"
 
 namespace ostrel::test {
@@ -56,10 +57,9 @@ class QtWindowDriver : public WindowDriver {
   }
 
   void ClickDay(int day) override {
-    auto& calendar = qt::WidgetOf<qt::TCalendar>(*form_.Calendar1);
-    const MonthGrid grid(calendar.Year(), calendar.Month());
-    QTest::mouseClick(&calendar, Qt::LeftButton, {},
-                      calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).center());
+    const CellBox cell = test::CellOfDay(*form_.Calendar1, day);
+    QTest::mouseClick(&qt::WidgetOf<qt::TCalendar>(*form_.Calendar1), Qt::LeftButton, {},
+                      QPoint(cell.CentreX(), cell.CentreY()));
   }
 
   void PressKey(Key key) override { QTest::keyClick(&qt::WidgetOf<qt::TCalendar>(*form_.Calendar1), QtKey(key)); }

@@ -70,9 +70,7 @@ std::uint32_t SystemColour(Colour colour) {
   return 0;
 }
 
-std::u16string ShownDayName(const TCalendar& calendar, int column) {
-  return qt::WidgetOf<qt::TCalendar>(calendar).DayName(column).toStdU16String();
-}
+std::u16string ShownDayName(const TCalendar& calendar, int column) { return calendar.Core().DayName(column); }
 
 DayNameForms LocaleDayNameForms() {
   return {LocaleNames(QLocale::LongFormat), LocaleNames(QLocale::ShortFormat), LocaleNames(QLocale::NarrowFormat)};
