@@ -44,7 +44,7 @@ class WidgetPeer : public TControl::Peer {
 // The whole program in the design font, so that no control lays itself out in another font first.
 TForm::Native::Native(FormEvents& events) {
   QApplication::setFont(FollowLargeDesktopText(DesignFont()));
-  window = std::make_unique<qt::TForm>(events);
+  window = std::make_unique<qt::FormWindow>(events);
 }
 
 TForm::TForm() : native_(std::make_unique<Native>(static_cast<FormEvents&>(*this))) {}
@@ -85,13 +85,15 @@ void qt::SetAccessibleName(const TControl& control, std::string_view name) {
 }
 
 TCalendar::TCalendar(TForm& owner)
-    : TControl(owner, std::make_unique<qt::TCalendar>(QDate::currentDate(), ClientAreaOf(owner))) {
+    : TControl(owner, std::make_unique<qt::CalendarView>(QDate::currentDate(), ClientAreaOf(owner))) {
   Listen();
 }
 TCalendar::TCalendar(TForm& owner, int year, int month, int day)
-    : TControl(owner, std::make_unique<qt::TCalendar>(QDate(year, month, day), ClientAreaOf(owner))) {
+    : TControl(owner, std::make_unique<qt::CalendarView>(QDate(year, month, day), ClientAreaOf(owner))) {
   Listen();
 }
-void TCalendar::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TCalendar>(*this).SetAccessibleName(name); }
+void TCalendar::SetAccessibleName(std::string_view name) {
+  qt::WidgetOf<qt::CalendarView>(*this).SetAccessibleName(name);
+}
 
 }  // namespace ostrel

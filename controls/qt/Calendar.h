@@ -15,13 +15,13 @@
 
 namespace ostrel::qt {
 
-// The Qt calendar behind TCalendar: paints the neutral core's picture with QPainter and hands it mouse, keys, size
+// The Qt calendar behind CalendarView: paints the neutral core's picture with QPainter and hands it mouse, keys, size
 // and font.
-class TCalendar : public QWidget, public CalendarPeer, private CalendarPort {
+class CalendarView : public QWidget, public CalendarPeer, private CalendarPort {
   Q_OBJECT
 
  public:
-  explicit TCalendar(QDate date, QWidget* parent = nullptr);
+  explicit CalendarView(QDate date, QWidget* parent = nullptr);
 
   int Day() const { return core_.Selection().Day(); }
   int Month() const { return core_.Selection().Month(); }

@@ -12,16 +12,16 @@
 
 namespace ostrel::qt {
 
-TForm::TForm(FormEvents& events) : events_(events), client_(new QWidget(this)) {
+FormWindow::FormWindow(FormEvents& events) : events_(events), client_(new QWidget(this)) {
   setCentralWidget(client_);
   client_->installEventFilter(this);
 }
 
-int TForm::ClientWidth() const { return client_->width(); }
+int FormWindow::ClientWidth() const { return client_->width(); }
 
-int TForm::ClientHeight() const { return client_->height(); }
+int FormWindow::ClientHeight() const { return client_->height(); }
 
-void TForm::SetClientSize(int width, int height) {
+void FormWindow::SetClientSize(int width, int height) {
   // A new program font reaches the window as a posted event: until then the menu bar would measure itself in
   // the old font, and the client area come out a pixel off.
   QCoreApplication::sendPostedEvents(this, QEvent::ApplicationFontChange);
@@ -29,20 +29,20 @@ void TForm::SetClientSize(int width, int height) {
   resize(width, height + menuHeight);
 }
 
-void TForm::SetCaption(std::string_view bytes) {
+void FormWindow::SetCaption(std::string_view bytes) {
   setWindowTitle(DecodeText(bytes));
   // Qt tells a screen reader nothing of a new title, so one already running would keep the old one.
   QAccessibleEvent nameChange(this, QAccessible::NameChanged);
   QAccessible::updateAccessibility(&nameChange);
 }
 
-QAction* TForm::AddMenuBarItem(const QString& caption, std::function<void()> onClick) {
+QAction* FormWindow::AddMenuBarItem(const QString& caption, std::function<void()> onClick) {
   QAction* item = menuBar()->addAction(caption);
   connect(item, &QAction::triggered, this, [handler = std::move(onClick)] { Guard(handler); });
   return item;
 }
 
-void TForm::changeEvent(QEvent* event) {
+void FormWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange && !(windowState() & Qt::WindowMinimized)) {
     events_.Placed(windowState().testFlag(Qt::WindowMaximized));
@@ -52,21 +52,21 @@ void TForm::changeEvent(QEvent* event) {
 }
 
 // The window system may have made the window active before it was shown.
-void TForm::showEvent(QShowEvent* event) {
+void FormWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   Activated();
 }
 
-void TForm::Activated() {
+void FormWindow::Activated() {
   if (isActiveWindow()) events_.Activated(isVisible(), windowState().testFlag(Qt::WindowMinimized));
 }
 
-void TForm::closeEvent(QCloseEvent* event) {
+void FormWindow::closeEvent(QCloseEvent* event) {
   events_.Closing();
   QMainWindow::closeEvent(event);
 }
 
-bool TForm::eventFilter(QObject* watched, QEvent* event) {
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
   if (watched == client_ && event->type() == QEvent::Resize) {
     PlaceAgain(*client_);
     events_.Resized();

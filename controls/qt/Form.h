@@ -14,11 +14,11 @@ namespace ostrel::qt {
 
 // The form's main window, whose client area (below the menu bar) holds controls at fixed places; it tells the form
 // of its activation, placement, size and close.
-class TForm : public QMainWindow {
+class FormWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm(FormEvents& events);
+  explicit FormWindow(FormEvents& events);
 
   // The parent of the form's controls.
   QWidget* ClientArea() const { return client_; }

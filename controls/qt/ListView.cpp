@@ -12,7 +12,7 @@
 namespace ostrel {
 
 TListView::TListView(TForm& owner)
-    : TControl(owner, std::make_unique<qt::TListView>(qt::WindowOf(owner).ClientArea())) {
+    : TControl(owner, std::make_unique<qt::ListTable>(qt::WindowOf(owner).ClientArea())) {
   Listen();
 }
 
@@ -41,7 +41,7 @@ class PlainHeader : public QHeaderView {
 
 }  // namespace
 
-TListView::TListView(QWidget* parent) : QTableView(parent) {
+ListTable::ListTable(QWidget* parent) : QTableView(parent) {
   setHorizontalHeader(new PlainHeader(this));
   setModel(&model_);
   setItemDelegate(&cells_);
@@ -63,9 +63,9 @@ TListView::TListView(QWidget* parent) : QTableView(parent) {
   ShowSelection(false);
 }
 
-void TListView::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
+void ListTable::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
 
-void TListView::ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) {
+void ListTable::ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) {
   for (int column = 0; column < ListRows::kColumns; ++column) {
     if (columnWidth(column) != widths[static_cast<std::size_t>(column)]) {
       setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
@@ -73,17 +73,17 @@ void TListView::ShowColumnWidths(const std::array<int, ListRows::kColumns>& widt
   }
 }
 
-void TListView::updateGeometries() {
+void ListTable::updateGeometries() {
   QTableView::updateGeometries();
   LayoutChanged();
 }
 
-int TListView::VerticalBarWidth() const {
+int ListTable::VerticalBarWidth() const {
   return verticalScrollBar()->isVisibleTo(this) ? verticalScrollBar()->sizeHint().width() : 0;
 }
 
 // As the view lays a caption out: the delegate's room for the text and its margins, and the grid line.
-int TListView::WidestCaption() const {
+int ListTable::WidestCaption() const {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   int widest = 0;
@@ -93,11 +93,11 @@ int TListView::WidestCaption() const {
   return widest == 0 ? 0 : widest + (showGrid() ? 1 : 0);
 }
 
-QString TListView::CellText(int row, int column) const {
+QString ListTable::CellText(int row, int column) const {
   return model_.data(model_.index(row, column), Qt::DisplayRole).toString();
 }
 
-void TListView::changeEvent(QEvent* event) {
+void ListTable::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange) FitRowHeightToFont();
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
@@ -106,19 +106,19 @@ void TListView::changeEvent(QEvent* event) {
   }
 }
 
-void TListView::focusInEvent(QFocusEvent* event) {
+void ListTable::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   ShowSelection(true);
 }
 
-void TListView::focusOutEvent(QFocusEvent* event) {
+void ListTable::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
   ShowSelection(false);
 }
 
 // The style draws selected rows from the palette on several paths (row panel, cell panel, text), so the
 // selection is hidden where they all look: the highlight colours, which take the plain colours while unfocused.
-void TListView::ShowSelection(bool shown) {
+void ListTable::ShowSelection(bool shown) {
   if (shown) {
     setPalette(QPalette());
     return;
@@ -132,6 +132,6 @@ void TListView::ShowSelection(bool shown) {
 }
 
 // Rows as tight as a native report list instead of the style's roomier default.
-void TListView::FitRowHeightToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
+void ListTable::FitRowHeightToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
 
 }  // namespace ostrel::qt

@@ -42,7 +42,7 @@ class MainWindowTest : public QObject {
     const QDate before = QDate::currentDate();
     WindowWorld world;
     const QDate after = QDate::currentDate();
-    ostrel::qt::TCalendar& calendar = Widget(world.Form().Calendar1);
+    ostrel::qt::CalendarView& calendar = Widget(world.Form().Calendar1);
     const QDate shown(calendar.Year(), calendar.Month(), calendar.Day());
     QVERIFY2(shown == before || shown == after, qPrintable(shown.toString(Qt::ISODate)));
     QVERIFY(world.ShowAndActivate());
@@ -99,7 +99,7 @@ class MainWindowTest : public QObject {
     const int shownPixels = QFontInfo(Widget(form.Calendar1).font()).pixelSize();
     QCOMPARE(shownPixels, desktopPoints == 9 ? 11 : QFontInfo(desktop).pixelSize());
     for (int column = 0; column < 7; ++column) {
-      const ostrel::qt::TCalendar& calendar = Widget(form.Calendar1);
+      const ostrel::qt::CalendarView& calendar = Widget(form.Calendar1);
       const QString name = QString::fromStdU16String(calendar.Core().DayName(column));
       QVERIFY2(calendar.fontMetrics().horizontalAdvance(name) <= calendar.Core().Port().Layout().Cell(0, column).width,
                qPrintable(name));

@@ -77,7 +77,7 @@ DayNameForms LocaleDayNameForms() {
 }
 
 int TextWidthIn(const TCalendar& calendar, std::u16string_view text) {
-  return qt::WidgetOf<qt::TCalendar>(calendar).fontMetrics().horizontalAdvance(
+  return qt::WidgetOf<qt::CalendarView>(calendar).fontMetrics().horizontalAdvance(
       QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
@@ -118,12 +118,12 @@ bool Visible(const TForm& form) { return qt::WindowOf(form).isVisible(); }
 void ChooseMenuBarItem(TForm& form, int index) { qt::WindowOf(form).menuBar()->actions().at(index)->trigger(); }
 
 void CloseWhenRunning(TForm& form) {
-  qt::TForm& window = qt::WindowOf(form);
+  qt::FormWindow& window = qt::WindowOf(form);
   QTimer::singleShot(0, &window, [&window] { window.close(); });
 }
 
 bool ClientAreaReachesTheFrame(const TForm& form) {
-  const qt::TForm& window = qt::WindowOf(form);
+  const qt::FormWindow& window = qt::WindowOf(form);
   return window.ClientArea()->geometry().bottom() + 1 == window.height();
 }
 

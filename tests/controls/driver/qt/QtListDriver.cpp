@@ -14,8 +14,8 @@
 namespace ostrel::test {
 namespace {
 
-qt::TListView& Widget(const TListView& list) { return qt::WidgetOf<qt::TListView>(list); }
-qt::TMemo& Widget(const TMemo& memo) { return qt::WidgetOf<qt::TMemo>(memo); }
+qt::ListTable& Widget(const TListView& list) { return qt::WidgetOf<qt::ListTable>(list); }
+qt::MemoEdit& Widget(const TMemo& memo) { return qt::WidgetOf<qt::MemoEdit>(memo); }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ std::u16string ShownCellText(const TListView& list, int row, int column) {
 }
 
 bool ShowsEveryCaptionWhole(const TListView& list) {
-  const qt::TListView& view = Widget(list);
+  const qt::ListTable& view = Widget(list);
   for (int row = 0; row < view.model()->rowCount(); ++row) {
     if (!ShowsWhole(view, view.model()->index(row, 0))) return false;
   }
@@ -38,7 +38,7 @@ bool ShowsEveryCaptionWhole(const TListView& list) {
 }
 
 bool ShowsScrollBar(const TListView& list, bool vertical) {
-  const qt::TListView& view = Widget(list);
+  const qt::ListTable& view = Widget(list);
   const QScrollBar* bar = vertical ? view.verticalScrollBar() : view.horizontalScrollBar();
   return bar->isVisibleTo(&view);
 }
