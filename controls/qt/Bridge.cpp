@@ -47,30 +47,9 @@ TForm::Native::Native(FormEvents& events) {
   window = std::make_unique<qt::FormWindow>(events);
 }
 
-TForm::TForm() : native_(std::make_unique<Native>(static_cast<FormEvents&>(*this))) {}
+TForm::TForm() : native_(std::make_unique<Native>(static_cast<FormEvents&>(*this))), peer_(native_->window.get()) {}
 
 TForm::~TForm() = default;
-
-int TForm::ClientWidth() const { return native_->window->ClientWidth(); }
-int TForm::ClientHeight() const { return native_->window->ClientHeight(); }
-void TForm::SetClientSize(int width, int height) { native_->window->SetClientSize(width, height); }
-int TForm::WindowState() const {
-  const Qt::WindowStates shown = native_->window->windowState();
-  return state_.WindowState(shown.testFlag(Qt::WindowMinimized), shown.testFlag(Qt::WindowMaximized));
-}
-void TForm::SetCaption(std::string_view bytes) { native_->window->SetCaption(bytes); }
-
-TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onClick) {
-  TMenuItem& item = menu_.Add(std::move(caption), std::move(onClick));
-  native_->window->AddMenuBarItem(DecodeText(item.Caption()), [&item] { item.Click(); });
-  return &item;
-}
-
-void TForm::Show() {
-  native_->window->show();
-  // Without a window manager nothing else would give the new window the focus.
-  native_->window->activateWindow();
-}
 
 TControl::TControl(TForm& owner, std::unique_ptr<Peer> peer) : peer_(std::move(peer)) {
   owner.controls_.emplace_back(this);

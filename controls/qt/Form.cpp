@@ -36,10 +36,15 @@ void FormWindow::SetCaption(std::string_view bytes) {
   QAccessible::updateAccessibility(&nameChange);
 }
 
-QAction* FormWindow::AddMenuBarItem(const QString& caption, std::function<void()> onClick) {
-  QAction* item = menuBar()->addAction(caption);
-  connect(item, &QAction::triggered, this, [handler = std::move(onClick)] { Guard(handler); });
-  return item;
+void FormWindow::AddMenuBarCommand(int, TMenuItem& item) {
+  QAction* action = menuBar()->addAction(DecodeText(item.Caption()));
+  connect(action, &QAction::triggered, this, [&item] { item.Click(); });
+}
+
+void FormWindow::Show() {
+  show();
+  // Without a window manager nothing else would give the new window the focus.
+  activateWindow();
 }
 
 void FormWindow::changeEvent(QEvent* event) {

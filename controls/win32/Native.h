@@ -31,8 +31,17 @@ class TControl::Native {
 };
 
 // The form's top-level window and what it keeps of its state.
-class TForm::Native {
+class TForm::Native : public FormPeer {
  public:
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientSize(int width, int height) override;
+  bool Minimized() const override;
+  bool Maximized() const override;
+  void SetCaption(std::string_view bytes) override;
+  void AddMenuBarCommand(int index, TMenuItem& item) override;
+  void Show() override;
+
   HWND window = nullptr;
   HMENU menu = nullptr;
   HFONT font = nullptr;  // the design font at the window's density
@@ -136,6 +145,7 @@ int StartupShowCommand();
 // Shows the form as that command asks: normal, maximized, or for a minimized start the application minimized and
 // the form only at the first restore.
 void ShowAs(ostrel::TForm& form, int showCommand);
+void ShowWindowAs(HWND form, int showCommand);
 
 // Whether the user's language for the interface reads right to left (Arabic, Hebrew, ...): the form is mirrored
 // then, and its controls with it.
