@@ -30,6 +30,13 @@ void TApplication::ShowException(std::exception_ptr error) {
 
 TApplication* Application() { return running; }
 
+std::string ApplicationTitle(const std::string& executablePath, const TitleLetters& letters) {
+  const std::string title = ExecutableFileTitle(executablePath);
+  if (title.empty()) return title;
+  const std::size_t first = letters.firstCharacterBytes(title);
+  return title.substr(0, first) + letters.lowerCase(title.substr(first));
+}
+
 void Guard(const std::function<void()>& handler) {
   try {
     if (handler) handler();

@@ -63,9 +63,17 @@ class TApplication {
 // The running application object, or nullptr.
 TApplication* Application();
 
+// How the toolkit reads a title's bytes: how many bytes its first character takes, and the text in lower case.
+struct TitleLetters {
+  std::function<std::size_t(const std::string& title)> firstCharacterBytes;
+  std::function<std::string(const std::string& text)> lowerCase;
+};
+// The back-end's.
+const TitleLetters& ToolkitLetters();
+
 // The title rule: the executable's file title (see ExecutableFileTitle), every letter after the first in lower
 // case, in the toolkit's own letter case.
-std::string ApplicationTitle(const std::string& executablePath);
+std::string ApplicationTitle(const std::string& executablePath, const TitleLetters& letters);
 
 // Runs an event handler; whatever escapes it goes to the application's error display, so no exception ever
 // crosses a frame of the toolkit. The program then goes on with the next event.

@@ -3,11 +3,21 @@
 #include <functional>
 #include <string_view>
 
+#include "controls/CalendarCore.h"
 #include "controls/Control.h"
 
 namespace ostrel {
 
 class TMemo;
+
+// What the calendar asks of its window: the core the window paints and hands its input to, and the pane whose text
+// the window gives a screen reader as the selected day's description.
+class CalendarPeer : public TControl::Peer {
+ public:
+  virtual CalendarCore& Core() = 0;
+  virtual const CalendarCore& Core() const = 0;
+  virtual void DescribeBy(const TMemo& pane) = 0;
+};
 
 // The month calendar: a header row of the locale's day names, as short as the cells need, and six week rows from
 // Sunday. It holds today's local date from its creation on and offers no way to another month; the user moves the
@@ -30,6 +40,13 @@ class TCalendar : public TControl {
 
   // The pane that shows the selected day's appointments: a screen reader says its text with the day.
   void DescribeSelectedDayBy(const TMemo& pane);
+
+  // What the calendar shows and where: its day names and cells, for what reads it as the user sees it.
+  const CalendarCore& Core() const { return Peer().Core(); }
+
+ private:
+  CalendarPeer& Peer() const { return static_cast<CalendarPeer&>(GetPeer()); }
+  void Listen();
 };
 
 }  // namespace ostrel

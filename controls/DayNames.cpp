@@ -40,7 +40,20 @@ bool AllFit(const WeekdayNames& names, int cellWidth, const TextWidth& width) {
   return std::all_of(names.begin(), names.end(), [&](const std::u16string& name) { return width(name) <= cellWidth; });
 }
 
+WeekdayNames FromSunday(DayNameForm form, const LocaleDayName& name) {
+  WeekdayNames names;
+  for (int column = 0; column < MonthGrid::kColumns; ++column) {
+    names.at(static_cast<std::size_t>(column)) = name(form, (column + 6) % 7);
+  }
+  return names;
+}
+
 }  // namespace
+
+DayNameForms DayNameFormsOf(const LocaleDayName& name) {
+  return {FromSunday(DayNameForm::kFull, name), FromSunday(DayNameForm::kAbbreviated, name),
+          FromSunday(DayNameForm::kNarrow, name)};
+}
 
 WeekdayNames ChooseDayNames(const DayNameForms& forms, int cellWidth, const TextWidth& width) {
   for (const WeekdayNames& names : {forms.abbreviated, Beginnings(forms.abbreviated, 2), forms.narrow}) {

@@ -22,6 +22,12 @@ struct DayNameForms {
   WeekdayNames narrow;
 };
 
+enum class DayNameForm { kFull, kAbbreviated, kNarrow };
+// The locale's name of a weekday in a form, the weekday counted from Monday (0) to Sunday (6) as the systems count.
+using LocaleDayName = std::function<std::u16string(DayNameForm form, int fromMonday)>;
+// The three forms, each Sunday first.
+DayNameForms DayNameFormsOf(const LocaleDayName& name);
+
 // The header's names for cells cellWidth pixels wide: of the abbreviated names, those cut to two letters and the
 // narrow names, the first that are seven distinct names, none of them a number, that all fit. Where none do, the
 // narrow names; where those are numbers, the first letter of each full name.

@@ -30,6 +30,19 @@ bool LiesOn(const std::string& folder, const std::string& root) {
 
 }  // namespace
 
+std::string LabelName(std::string_view label) {
+  std::string name;
+  for (std::size_t at = 0; at < label.size(); ++at) {
+    if (label[at] == '&' && at + 1 < label.size()) ++at;
+    name += label[at];
+  }
+  return name;
+}
+
+std::string SpokenDirItem(const DirItem& item) {
+  return (item.ownName.empty() ? item.name : item.ownName) + (item.open ? ", open folder" : ", folder");
+}
+
 FolderListing ListedFolder(const std::string& folder) { return ListFolder(folder, kListedEntries); }
 
 std::vector<std::string> FileRows(const FolderListing& listing) {
@@ -41,19 +54,19 @@ std::vector<std::string> FileRows(const FolderListing& listing) {
 }
 
 DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders) {
-  DirList list{{{root, root, 0, {}}}, 0};
+  DirList list{{{root, root, 0, true}}, 0};
   for (std::string::size_type start = root.size(); start < folder.size();) {
     const std::string::size_type end = std::min(FindDelimiter(folder, kPathDelimiter, start), folder.size());
     if (end > start) {
       const std::string name = folder.substr(start, end - start);
       const DirItem& parent = list.items.back();
-      list.items.push_back({name, Joined(parent.path, name), parent.depth + 1, {}});
+      list.items.push_back({name, Joined(parent.path, name), parent.depth + 1, true});
     }
     start = end + 1;
   }
   list.shownAt = static_cast<int>(list.items.size()) - 1;
   const std::string shown = list.items.back().path;
-  for (const std::string& name : subfolders) list.items.push_back({name, Joined(shown, name), list.shownAt + 1, {}});
+  for (const std::string& name : subfolders) list.items.push_back({name, Joined(shown, name), list.shownAt + 1, false});
   return list;
 }
 
@@ -61,7 +74,7 @@ void AddForeignFolders(DirList& list, const std::vector<ForeignFolder>& folders)
   const std::string shown = list.items[static_cast<std::size_t>(list.shownAt)].path;
   for (const ForeignFolder& folder : folders) {
     const std::string path = folder.shortName.empty() ? std::string() : Joined(shown, folder.shortName);
-    list.items.push_back({folder.shortName, path, list.shownAt + 1, folder.ownName});
+    list.items.push_back({folder.shortName, path, list.shownAt + 1, false, folder.ownName});
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/FolderListing.h"
@@ -50,6 +51,9 @@ inline constexpr Place kPlaces[] = {
 };
 constexpr const Place& PlaceOf(Part part) { return kPlaces[static_cast<std::size_t>(part)]; }
 
+// What a screen reader names a control by: its label, without the "&" that marks the label's key.
+std::string LabelName(std::string_view label);
+
 // How much further right each folder of the chain stands than the one above it.
 inline constexpr int kIndentPerDepth = 8;
 
@@ -70,14 +74,15 @@ struct DirItem {
   std::string name;
   std::string path;  // empty for a folder that no name of the system's calls reaches
   int depth;
+  bool open;  // a folder of the path shown, drawn and told as an open folder; a subfolder is closed
   // In UTF-8, for a folder whose own name the system's calls cannot take (see ForeignFolder); name is its short name
   // then, or empty.
   std::string ownName;
 };
 
 // The directory list of a folder under root (the root as the system names it, "/" or "C:\"): the folders from
-// the root down to the folder, each one deeper than the last, then its subfolders, one deeper still. The folder
-// shown is the item at shownAt.
+// the root down to the folder, each one deeper than the last and open, then its subfolders, one deeper still and
+// closed. The folder shown is the item at shownAt.
 struct DirList {
   std::vector<DirItem> items;
   int shownAt;
@@ -89,6 +94,10 @@ DirList DirListOf(const std::string& root, const std::string& folder, const std:
 void AddForeignFolders(DirList& list, const std::vector<ForeignFolder>& folders);
 inline constexpr char kNoNameForTheFolder[] =
     "The folder's name cannot be written in the system's code page, and the folder has no short name to stand for it";
+
+// A row of the directory list as a screen reader says it: its name, then "open folder" for a folder of the path
+// shown and "folder" for a subfolder, which the eye tells by the icon.
+std::string SpokenDirItem(const DirItem& item);
 
 // The drive box's entry for folder: the longest drive root it lies on ("X:" on Windows, none for a network share;
 // the mount points on Linux); -1 for none.

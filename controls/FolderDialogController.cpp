@@ -47,11 +47,21 @@ void Controller::RefillDrives() {
   view_.SelectDrive(DriveOf(shown_, drives_));
 }
 
+void Controller::Shown() { view_.FocusPath(); }
+
 // The folder chosen is the one the system makes of the text: a name it would not keep names no folder.
 void Controller::Ok(const std::string& path) {
   const std::string folder = FolderAsMade(path);
-  if (OkEndsDialog(folder, [this](const std::string& question) { return view_.Confirm(question); })) {
-    view_.End(folder);
+  if (!OkEndsDialog(folder, [this](const std::string& question) { return view_.Confirm(question); })) return;
+  chosen_ = folder;
+  view_.End();
+}
+
+void Controller::Enter(Part focused, int dirRow, const std::string& path) {
+  if (focused == Part::kDirList) {
+    OpenDirRow(dirRow);
+  } else {
+    Ok(path);
   }
 }
 

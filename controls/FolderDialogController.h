@@ -19,10 +19,12 @@ class View {
   virtual void FillDrives(const std::vector<std::string>& drives) = 0;
   // -1 for none.
   virtual void SelectDrive(int index) = 0;
+  // The path box takes the focus, all of it selected.
+  virtual void FocusPath() = 0;
   // Asks the user; true on Yes.
   virtual bool Confirm(const std::string& question) = 0;
-  // Ends the dialog with OK and the folder chosen.
-  virtual void End(const std::string& chosen) = 0;
+  // Ends the dialog with OK; the folder chosen is the controller's.
+  virtual void End() = 0;
   // The path and drive boxes show the folder whose lists are read next, which may take a while (under Wine the first
   // entry of a folder costs a read of all of it): the back-end may show what it has meanwhile.
   virtual void ReadingFolder();
@@ -40,6 +42,8 @@ class Controller {
   static void EnterStart(const std::string& start);
   // Fills the drive box and shows the current folder.
   void Fill();
+  // The dialog shows: the user starts in the path box.
+  void Shown();
   // Enters the folder of the directory list's row.
   void OpenDirRow(int row);
   // Enters the drive box's entry.
@@ -48,8 +52,12 @@ class Controller {
   void RefillDrives();
   // OK with the path box's text, taken as the system names the folder it makes of it (see FolderAsMade).
   void Ok(const std::string& path);
+  // Enter: in the directory list it opens the row there, as a double-click does; anywhere else it is OK.
+  void Enter(Part focused, int dirRow, const std::string& path);
 
   const std::string& ShownFolder() const { return shown_; }
+  // The folder OK ended the dialog with.
+  const std::string& Chosen() const { return chosen_; }
 
  private:
   void ShowCurrentFolder();
@@ -59,6 +67,7 @@ class Controller {
   std::string shown_;
   std::vector<std::string> dirPaths_;
   std::vector<std::string> drives_;
+  std::string chosen_;
 };
 
 }  // namespace ostrel::folder_dialog

@@ -28,6 +28,23 @@ class FormEvents {
   ~FormEvents() = default;
 };
 
+// What the form asks of its window, in logical pixels.
+class FormPeer {
+ public:
+  virtual int ClientWidth() const = 0;
+  virtual int ClientHeight() const = 0;
+  virtual void SetClientSize(int width, int height) = 0;
+  virtual bool Minimized() const = 0;
+  virtual bool Maximized() const = 0;
+  virtual void SetCaption(std::string_view bytes) = 0;
+  // The menu bar's command at index, the item's caption, clicking the item.
+  virtual void AddMenuBarCommand(int index, TMenuItem& item) = 0;
+  virtual void Show() = 0;
+
+ protected:
+  ~FormPeer() = default;
+};
+
 // The platform's form: a main window with a menu bar, whose client area (below the menu bar) holds controls at
 // fixed places. Its events run under the application's guard.
 class TForm : private FormEvents {
@@ -80,6 +97,8 @@ class TForm : private FormEvents {
   TMainMenu menu_;
   FormState state_;
   std::unique_ptr<Native> native_;
+  // The window behind native_, set where the back-end makes it.
+  FormPeer* peer_ = nullptr;
   // Freed before the window they sit on.
   std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -23,7 +23,7 @@ std::string ProgramTitle() {
   RegisterResources();
   QApplication::setWindowIcon(MainIcon());
   QGuiApplication::setDesktopFileName(QStringLiteral("ostrel"));
-  return ApplicationTitle(EncodePath(QCoreApplication::applicationFilePath()));
+  return ApplicationTitle(EncodePath(QCoreApplication::applicationFilePath()), ToolkitLetters());
 }
 
 // The toolkit's own texts (the standard buttons Yes, No, OK and Cancel, a text box's edit menu) in the user's
@@ -68,9 +68,14 @@ int TApplication::Run() {
   return exitCode;
 }
 
-std::string ApplicationTitle(const std::string& executablePath) {
-  const QString name = DecodeText(ExecutableFileTitle(executablePath));
-  return EncodeText(name.left(1) + name.mid(1).toLower());
+// The first character of a name decoded as the window shows it, a pair of surrogates whole.
+const TitleLetters& ToolkitLetters() {
+  static const TitleLetters letters{[](const std::string& title) {
+                                      const QString name = DecodeText(title);
+                                      return EncodeText(name.left(name.at(0).isHighSurrogate() ? 2 : 1)).size();
+                                    },
+                                    [](const std::string& text) { return EncodeText(DecodeText(text).toLower()); }};
+  return letters;
 }
 
 }  // namespace ostrel

@@ -44,33 +44,12 @@ class WidgetPeer : public TControl::Peer {
 // The whole program in the design font, so that no control lays itself out in another font first.
 TForm::Native::Native(FormEvents& events) {
   QApplication::setFont(FollowLargeDesktopText(DesignFont()));
-  window = std::make_unique<qt::TForm>(events);
+  window = std::make_unique<qt::FormWindow>(events);
 }
 
-TForm::TForm() : native_(std::make_unique<Native>(static_cast<FormEvents&>(*this))) {}
+TForm::TForm() : native_(std::make_unique<Native>(static_cast<FormEvents&>(*this))), peer_(native_->window.get()) {}
 
 TForm::~TForm() = default;
-
-int TForm::ClientWidth() const { return native_->window->ClientWidth(); }
-int TForm::ClientHeight() const { return native_->window->ClientHeight(); }
-void TForm::SetClientSize(int width, int height) { native_->window->SetClientSize(width, height); }
-int TForm::WindowState() const {
-  const Qt::WindowStates shown = native_->window->windowState();
-  return state_.WindowState(shown.testFlag(Qt::WindowMinimized), shown.testFlag(Qt::WindowMaximized));
-}
-void TForm::SetCaption(std::string_view bytes) { native_->window->SetCaption(bytes); }
-
-TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onClick) {
-  TMenuItem& item = menu_.Add(std::move(caption), std::move(onClick));
-  native_->window->AddMenuBarItem(DecodeText(item.Caption()), [&item] { item.Click(); });
-  return &item;
-}
-
-void TForm::Show() {
-  native_->window->show();
-  // Without a window manager nothing else would give the new window the focus.
-  native_->window->activateWindow();
-}
 
 TControl::TControl(TForm& owner, std::unique_ptr<Peer> peer) : peer_(std::move(peer)) {
   owner.controls_.emplace_back(this);
@@ -84,28 +63,16 @@ void qt::SetAccessibleName(const TControl& control, std::string_view name) {
   control.GetNative().Widget().setAccessibleName(DecodeText(name));
 }
 
-namespace {
-std::unique_ptr<TControl::Native> CalendarOn(TForm& owner, QDate date) {
-  return std::make_unique<TControl::Native>(new qt::TCalendar(date, ClientAreaOf(owner)));
+TCalendar::TCalendar(TForm& owner)
+    : TControl(owner, std::make_unique<qt::CalendarView>(QDate::currentDate(), ClientAreaOf(owner))) {
+  Listen();
 }
-void ForwardChanges(TCalendar& calendar) {
-  qt::WidgetOf<qt::TCalendar>(calendar).Core().OnChange = [&calendar] {
-    if (calendar.OnChange) calendar.OnChange();
-  };
-}
-}  // namespace
-
-TCalendar::TCalendar(TForm& owner) : TControl(owner, CalendarOn(owner, QDate::currentDate())) { ForwardChanges(*this); }
 TCalendar::TCalendar(TForm& owner, int year, int month, int day)
-    : TControl(owner, CalendarOn(owner, QDate(year, month, day))) {
-  ForwardChanges(*this);
+    : TControl(owner, std::make_unique<qt::CalendarView>(QDate(year, month, day), ClientAreaOf(owner))) {
+  Listen();
 }
-int TCalendar::Day() const { return qt::WidgetOf<qt::TCalendar>(*this).Day(); }
-int TCalendar::Month() const { return qt::WidgetOf<qt::TCalendar>(*this).Month(); }
-int TCalendar::Year() const { return qt::WidgetOf<qt::TCalendar>(*this).Year(); }
-void TCalendar::SetAccessibleName(std::string_view name) { qt::WidgetOf<qt::TCalendar>(*this).SetAccessibleName(name); }
-void TCalendar::DescribeSelectedDayBy(const TMemo& pane) {
-  qt::WidgetOf<qt::TCalendar>(*this).DescribeBy(qt::WidgetOf<qt::TMemo>(pane));
+void TCalendar::SetAccessibleName(std::string_view name) {
+  qt::WidgetOf<qt::CalendarView>(*this).SetAccessibleName(name);
 }
 
 }  // namespace ostrel

@@ -31,7 +31,7 @@ class TControl::Native {
 class TForm::Native {
  public:
   explicit Native(FormEvents& events);
-  std::unique_ptr<qt::TForm> window;
+  std::unique_ptr<qt::FormWindow> window;
 };
 
 class TApplication::Native {
@@ -55,7 +55,7 @@ template <class Widget>
 Widget& WidgetOf(const ostrel::TControl& control) {
   return static_cast<Widget&>(control.GetNative().Widget());
 }
-inline TForm& WindowOf(const ostrel::TForm& form) { return *form.GetNative().window; }
+inline FormWindow& WindowOf(const ostrel::TForm& form) { return *form.GetNative().window; }
 
 void SetAccessibleName(const ostrel::TControl& control, std::string_view name);
 

@@ -7,24 +7,21 @@
 
 #include <optional>
 
+#include "controls/qt/Bridge.h"
 #include "controls/qt/CalendarAccessible.h"
+#include "controls/qt/Memo.h"
+#include "controls/qt/MirroredPlacement.h"
 #include "controls/qt/TextCodec.h"
 
 namespace ostrel::qt {
 namespace {
 
-WeekdayNames DayNamesFromSunday(QLocale::FormatType format) {
-  const QLocale locale = QLocale::system();
-  WeekdayNames names;
-  for (int column = 0; column < MonthGrid::kColumns; ++column) {
-    names[column] = locale.dayName(column == 0 ? Qt::Sunday : column, format).toStdU16String();
-  }
-  return names;
-}
-
 DayNameForms LocaleDayNames() {
-  return {DayNamesFromSunday(QLocale::LongFormat), DayNamesFromSunday(QLocale::ShortFormat),
-          DayNamesFromSunday(QLocale::NarrowFormat)};
+  return DayNameFormsOf([locale = QLocale::system()](DayNameForm form, int fromMonday) {
+    static constexpr QLocale::FormatType kFormats[] = {QLocale::LongFormat, QLocale::ShortFormat,
+                                                       QLocale::NarrowFormat};
+    return locale.dayName(fromMonday + 1, kFormats[static_cast<int>(form)]).toStdU16String();
+  });
 }
 
 TextWidth WidthIn(const QFont& font) {
@@ -63,18 +60,20 @@ std::optional<CalendarKey> CalendarKeyOf(int key) {
 
 }  // namespace
 
-TCalendar::TCalendar(QDate date, QWidget* parent)
+CalendarView::CalendarView(QDate date, QWidget* parent)
     : QWidget(parent), core_({date.year(), date.month(), date.day()}, LocaleDayNames(), *this), days_(core_) {
   InstallCalendarAccessibility();
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-QSize TCalendar::sizeHint() const { return {200, 200}; }
+QSize CalendarView::sizeHint() const { return {200, 200}; }
 
-QRect TCalendar::CellRect(int row, int column) const { return ToRect(Layout().Cell(row, column)); }
+void CalendarView::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
 
-void TCalendar::paintEvent(QPaintEvent*) {
+void CalendarView::DescribeBy(const ostrel::TMemo& pane) { describer_ = &WidgetOf<qt::MemoEdit>(pane); }
+
+void CalendarView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   QFont numberFont = font();
   if (core_.NumberPixels() > 0) numberFont.setPixelSize(core_.NumberPixels());
@@ -100,7 +99,7 @@ void TCalendar::paintEvent(QPaintEvent*) {
   }
 }
 
-void TCalendar::mouseReleaseEvent(QMouseEvent* event) {
+void CalendarView::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton) {
     const QPoint point = event->position().toPoint();
     core_.Release(point.x(), point.y());
@@ -108,7 +107,7 @@ void TCalendar::mouseReleaseEvent(QMouseEvent* event) {
   QWidget::mouseReleaseEvent(event);
 }
 
-void TCalendar::keyPressEvent(QKeyEvent* event) {
+void CalendarView::keyPressEvent(QKeyEvent* event) {
   if (const std::optional<CalendarKey> key = CalendarKeyOf(event->key())) {
     core_.Press(*key);
     return;
@@ -116,40 +115,40 @@ void TCalendar::keyPressEvent(QKeyEvent* event) {
   QWidget::keyPressEvent(event);
 }
 
-void TCalendar::focusInEvent(QFocusEvent* event) {
+void CalendarView::focusInEvent(QFocusEvent* event) {
   update();
   AnnounceFocusedDay(*this);
   QWidget::focusInEvent(event);
 }
 
-void TCalendar::focusOutEvent(QFocusEvent* event) {
+void CalendarView::focusOutEvent(QFocusEvent* event) {
   update();
   QWidget::focusOutEvent(event);
 }
 
-void TCalendar::resizeEvent(QResizeEvent* event) {
+void CalendarView::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   FitTexts();
 }
 
-void TCalendar::changeEvent(QEvent* event) {
+void CalendarView::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::FontChange) FitTexts();
   if (event->type() == QEvent::LayoutDirectionChange) update();
 }
 
-void TCalendar::FitTexts() { core_.FitTexts(QFontInfo(font()).pixelSize(), WidthIn(font())); }
+void CalendarView::FitTexts() { core_.FitTexts(QFontInfo(font()).pixelSize(), WidthIn(font())); }
 
-void TCalendar::AnnounceSelection() { AnnounceSelectedDay(*this); }
+void CalendarView::AnnounceSelection() { AnnounceSelectedDay(*this); }
 
-std::u16string TCalendar::LongDate(int year, int month, int day, int) const {
+std::u16string CalendarView::LongDate(int year, int month, int day, int) const {
   return QLocale::system().toString(QDate(year, month, day), QLocale::LongFormat).toStdU16String();
 }
 
-std::u16string TCalendar::SelectedDayDescription() const {
+std::u16string CalendarView::SelectedDayDescription() const {
   return describer_ ? describer_->toPlainText().toStdU16String() : std::u16string();
 }
 
-void TCalendar::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
+void CalendarView::SetAccessibleName(std::string_view name) { setAccessibleName(DecodeText(name)); }
 
 }  // namespace ostrel::qt

@@ -9,36 +9,36 @@
 #include <string_view>
 
 #include "controls/AccessibleDays.h"
+#include "controls/Calendar.h"
 #include "controls/CalendarCore.h"
+#include "controls/qt/Bridge.h"
 
 namespace ostrel::qt {
 
-// The Qt calendar behind TCalendar: paints the neutral core's picture with QPainter and hands it mouse, keys, size
+// The Qt calendar behind CalendarView: paints the neutral core's picture with QPainter and hands it mouse, keys, size
 // and font.
-class TCalendar : public QWidget, private CalendarPort {
+class CalendarView : public QWidget, public CalendarPeer, private CalendarPort {
   Q_OBJECT
 
  public:
-  explicit TCalendar(QDate date, QWidget* parent = nullptr);
+  explicit CalendarView(QDate date, QWidget* parent = nullptr);
 
   int Day() const { return core_.Selection().Day(); }
   int Month() const { return core_.Selection().Month(); }
   int Year() const { return core_.Selection().Year(); }
   const MonthGrid& Grid() const { return core_.Selection().Grid(); }
-  CalendarCore& Core() { return core_; }
+  CalendarCore& Core() override { return core_; }
+  const CalendarCore& Core() const override { return core_; }
   AccessibleDays& Days() { return days_; }
 
-  // A cell of the 7 x 7 grid; row 0 is the header.
-  QRect CellRect(int row, int column) const;
-  // The header's name of a column as shown.
-  QString DayName(int column) const { return QString::fromStdU16String(core_.DayName(column)); }
+  ostrel::TControl::Native& GetNative() override { return native_; }
+  void Place(int left, int top, int width, int height) override;
+  void DescribeBy(const ostrel::TMemo& pane) override;
 
   QSize sizeHint() const override;
 
   // The name a screen reader gives the control.
   void SetAccessibleName(std::string_view name);
-  // The pane whose text describes the selected day to a screen reader: the day's appointments.
-  void DescribeBy(const QPlainTextEdit& pane) { describer_ = &pane; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -64,6 +64,7 @@ class TCalendar : public QWidget, private CalendarPort {
   CalendarCore core_;
   AccessibleDays days_;
   QPointer<const QPlainTextEdit> describer_;
+  ostrel::TControl::Native native_{this};
 };
 
 }  // namespace ostrel::qt

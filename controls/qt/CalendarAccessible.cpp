@@ -16,7 +16,7 @@ namespace {
 // selected day is described by the pane that shows its appointments, so a screen reader says them with the day.
 class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterface {
  public:
-  DayCell(TCalendar* calendar, int day) : calendar_(calendar), day_(day) {}
+  DayCell(CalendarView* calendar, int day) : calendar_(calendar), day_(day) {}
 
   bool isValid() const override { return calendar_ != nullptr; }
   QObject* object() const override { return nullptr; }
@@ -58,7 +58,7 @@ class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterfac
   QAccessibleInterface* table() const override { return QAccessible::queryAccessibleInterface(calendar_); }
 
  private:
-  QPointer<TCalendar> calendar_;
+  QPointer<CalendarView> calendar_;
   int day_;
 };
 
@@ -67,7 +67,7 @@ class DayCell : public QAccessibleInterface, public QAccessibleTableCellInterfac
 // for the records of a list, and here a row is a week, not one record.
 class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface {
  public:
-  explicit CalendarTable(TCalendar* calendar) : QAccessibleWidget(calendar, QAccessible::Pane) {}
+  explicit CalendarTable(CalendarView* calendar) : QAccessibleWidget(calendar, QAccessible::Pane) {}
   ~CalendarTable() override {
     for (const auto& [day, id] : cells_) QAccessible::deleteAccessibleInterface(id);
   }
@@ -124,7 +124,7 @@ class CalendarTable : public QAccessibleWidget, public QAccessibleTableInterface
   void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
  private:
-  TCalendar& Calendar() const { return *static_cast<TCalendar*>(widget()); }
+  CalendarView& Calendar() const { return *static_cast<CalendarView*>(widget()); }
 
   // Each day keeps one interface, registered so that assistive technology can hold on to it.
   QAccessibleInterface* Day(int day) const {
@@ -147,11 +147,11 @@ QString DayCell::text(QAccessible::Text t) const {
 }
 
 QAccessibleInterface* CalendarTableFactory(const QString&, QObject* object) {
-  auto* calendar = qobject_cast<TCalendar*>(object);
+  auto* calendar = qobject_cast<CalendarView*>(object);
   return calendar != nullptr ? new CalendarTable(calendar) : nullptr;
 }
 
-void Announce(TCalendar& calendar, QAccessible::Event type) {
+void Announce(CalendarView& calendar, QAccessible::Event type) {
   QAccessibleEvent event(&calendar, type);
   event.setChild(calendar.Day() - 1);
   QAccessible::updateAccessibility(&event);
@@ -159,7 +159,7 @@ void Announce(TCalendar& calendar, QAccessible::Event type) {
 
 // Told once control returns to the event loop: after Qt has told that the calendar itself has the focus, so the
 // reader lands on the day, and after the change handler has filled the pane, so the day's description is its own.
-void AnnounceLater(TCalendar& calendar, bool selectionChanged) {
+void AnnounceLater(CalendarView& calendar, bool selectionChanged) {
   if (!QAccessible::isActive()) return;
   QMetaObject::invokeMethod(
       &calendar,
@@ -177,8 +177,8 @@ void InstallCalendarAccessibility() {
   (void)installed;
 }
 
-void AnnounceSelectedDay(TCalendar& calendar) { AnnounceLater(calendar, true); }
+void AnnounceSelectedDay(CalendarView& calendar) { AnnounceLater(calendar, true); }
 
-void AnnounceFocusedDay(TCalendar& calendar) { AnnounceLater(calendar, false); }
+void AnnounceFocusedDay(CalendarView& calendar) { AnnounceLater(calendar, false); }
 
 }  // namespace ostrel::qt

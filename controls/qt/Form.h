@@ -15,23 +15,23 @@ namespace ostrel::qt {
 
 // The form's main window, whose client area (below the menu bar) holds controls at fixed places; it tells the form
 // of its activation, placement, size and close.
-class TForm : public QMainWindow {
+class FormWindow : public QMainWindow, public FormPeer {
   Q_OBJECT
 
  public:
-  explicit TForm(FormEvents& events);
+  explicit FormWindow(FormEvents& events);
 
   // The parent of the form's controls.
   QWidget* ClientArea() const { return client_; }
-  int ClientWidth() const;
-  int ClientHeight() const;
-  // Sizes the window so that its client area is width x height.
-  void SetClientSize(int width, int height);
-
-  void SetCaption(std::string_view bytes);
-
-  // A command on the menu bar itself, with no drop-down; onClick runs under the guard.
-  QAction* AddMenuBarItem(const QString& caption, std::function<void()> onClick);
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientSize(int width, int height) override;
+  bool Minimized() const override { return windowState().testFlag(Qt::WindowMinimized); }
+  bool Maximized() const override { return windowState().testFlag(Qt::WindowMaximized); }
+  void SetCaption(std::string_view bytes) override;
+  // A command on the menu bar itself, with no drop-down; a click runs under the guard.
+  void AddMenuBarCommand(int index, TMenuItem& item) override;
+  void Show() override;
 
  protected:
   void changeEvent(QEvent* event) override;

@@ -14,7 +14,7 @@
 namespace ostrel {
 
 TListView::TListView(TForm& owner)
-    : TControl(owner, std::make_unique<qt::TListView>(qt::WindowOf(owner).ClientArea())) {
+    : TControl(owner, std::make_unique<qt::ListTable>(qt::WindowOf(owner).ClientArea())) {
   Listen();
 }
 
@@ -43,7 +43,7 @@ class PlainHeader : public QHeaderView {
 
 }  // namespace
 
-TListView::TListView(QWidget* parent) : QTableView(parent) {
+ListTable::ListTable(QWidget* parent) : QTableView(parent) {
   setHorizontalHeader(new PlainHeader(this));
   setModel(&model_);
   setItemDelegate(&cells_);
@@ -65,9 +65,9 @@ TListView::TListView(QWidget* parent) : QTableView(parent) {
   ShowSelection(false);
 }
 
-void TListView::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
+void ListTable::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
 
-void TListView::ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) {
+void ListTable::ShowColumnWidths(const std::array<int, ListRows::kColumns>& widths) {
   for (int column = 0; column < ListRows::kColumns; ++column) {
     if (columnWidth(column) != widths[static_cast<std::size_t>(column)]) {
       setColumnWidth(column, widths[static_cast<std::size_t>(column)]);
@@ -76,7 +76,7 @@ void TListView::ShowColumnWidths(const std::array<int, ListRows::kColumns>& widt
 }
 
 // As the view lays a caption out: the delegate's room for the text and its margins, and the grid line.
-int TListView::WidestCaption() const {
+int ListTable::WidestCaption() const {
   QStyleOptionViewItem option;
   initViewItemOption(&option);
   int widest = 0;
@@ -86,11 +86,11 @@ int TListView::WidestCaption() const {
   return widest == 0 ? 0 : widest + (showGrid() ? 1 : 0);
 }
 
-QString TListView::CellText(int row, int column) const {
+QString ListTable::CellText(int row, int column) const {
   return model_.data(model_.index(row, column), Qt::DisplayRole).toString();
 }
 
-void TListView::changeEvent(QEvent* event) {
+void ListTable::changeEvent(QEvent* event) {
   QTableView::changeEvent(event);
   if (event->type() == QEvent::FontChange) FitRowHeightToFont();
   if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
@@ -99,7 +99,7 @@ void TListView::changeEvent(QEvent* event) {
   }
 }
 
-void TListView::focusInEvent(QFocusEvent* event) {
+void ListTable::focusInEvent(QFocusEvent* event) {
   QTableView::focusInEvent(event);
   ShowSelection(true);
   if (event->reason() != Qt::MouseFocusReason) TakeCurrentRow();
@@ -107,16 +107,16 @@ void TListView::focusInEvent(QFocusEvent* event) {
 
 // Reached by the keyboard, the list has a current row, and a screen reader hears it after the list itself, which
 // Qt tells it of once this event is handled.
-void TListView::TakeCurrentRow() {
+void ListTable::TakeCurrentRow() {
   const int row = CurrentOnFocus(currentIndex().row());
   if (row < 0) return;
   if (currentIndex() != model_.index(row, 0) || !selectionModel()->isSelected(currentIndex())) {
     setCurrentIndex(model_.index(row, 0));
   }
-  QMetaObject::invokeMethod(this, &TListView::AnnounceCurrentRow, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &ListTable::AnnounceCurrentRow, Qt::QueuedConnection);
 }
 
-void TListView::AnnounceCurrentRow() {
+void ListTable::AnnounceCurrentRow() {
   if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
   QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
   if (!table || !table->tableInterface()) return;
@@ -126,7 +126,7 @@ void TListView::AnnounceCurrentRow() {
 }
 
 // A click elsewhere than in a row's "Date" cell takes the focus and leaves no row selected.
-void TListView::mousePressEvent(QMouseEvent* event) {
+void ListTable::mousePressEvent(QMouseEvent* event) {
   const QModelIndex cell = indexAt(event->position().toPoint());
   if (cell.isValid() && ListRows::SelectsTheRow(cell.column())) {
     QTableView::mousePressEvent(event);
@@ -137,7 +137,7 @@ void TListView::mousePressEvent(QMouseEvent* event) {
   event->accept();
 }
 
-std::optional<ListKey> TListView::ListKeyOf(CursorAction action) {
+std::optional<ListKey> ListTable::ListKeyOf(CursorAction action) {
   switch (action) {
     case MoveUp: return ListKey::kUp;
     case MoveDown: return ListKey::kDown;
@@ -150,25 +150,25 @@ std::optional<ListKey> TListView::ListKeyOf(CursorAction action) {
 }
 
 // The keys move the current row by the list's rule and keep it on the "Date" cell; Left and Right stay.
-QModelIndex TListView::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
+QModelIndex ListTable::moveCursor(CursorAction action, Qt::KeyboardModifiers) {
   const std::optional<ListKey> key = ListKeyOf(action);
   if (!key) return currentIndex();
   return model_.index(RowAfter(*key, currentIndex().row(), RowsInView()), 0);
 }
 
-int TListView::RowsInView() const {
+int ListTable::RowsInView() const {
   const int rowHeight = verticalHeader()->defaultSectionSize();
   return rowHeight > 0 ? viewport()->height() / rowHeight : 1;
 }
 
-void TListView::focusOutEvent(QFocusEvent* event) {
+void ListTable::focusOutEvent(QFocusEvent* event) {
   QTableView::focusOutEvent(event);
   ShowSelection(false);
 }
 
 // The style draws selected rows from the palette on several paths (row panel, cell panel, text), so the
 // selection is hidden where they all look: the highlight colours, which take the plain colours while unfocused.
-void TListView::ShowSelection(bool shown) {
+void ListTable::ShowSelection(bool shown) {
   if (shown) {
     setPalette(QPalette());
     return;
@@ -182,6 +182,6 @@ void TListView::ShowSelection(bool shown) {
 }
 
 // Rows as tight as a native report list instead of the style's roomier default.
-void TListView::FitRowHeightToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
+void ListTable::FitRowHeightToFont() { verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4); }
 
 }  // namespace ostrel::qt

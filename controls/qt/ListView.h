@@ -14,11 +14,11 @@ namespace ostrel::qt {
 // The list's Qt view: grid lines, rows as tight as a native report list, a selection that shows only while the
 // view has the focus (it sets its own palette for that), captions not editable, headers that do nothing when
 // clicked.
-class TListView : public QTableView, public ListPeer {
+class ListTable : public QTableView, public ListPeer {
   Q_OBJECT
 
  public:
-  explicit TListView(QWidget* parent);
+  explicit ListTable(QWidget* parent);
 
   // The text a cell shows.
   QString CellText(int row, int column) const;

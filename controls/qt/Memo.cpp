@@ -7,9 +7,9 @@
 
 namespace ostrel {
 
-const std::size_t TMemo::kCapacity = qt::TMemo::kCapacity;
+const std::size_t TMemo::kCapacity = qt::MemoEdit::kCapacity;
 
-TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<qt::TMemo>(qt::WindowOf(owner).ClientArea())) {}
+TMemo::TMemo(TForm& owner) : TControl(owner, std::make_unique<qt::MemoEdit>(qt::WindowOf(owner).ClientArea())) {}
 
 void TMemo::SetAccessibleName(std::string_view name) { qt::SetAccessibleName(*this, name); }
 
@@ -34,7 +34,7 @@ bool HasWordLongerThan(const std::u16string& text, std::size_t longest) {
 
 }  // namespace
 
-TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
+MemoEdit::MemoEdit(QWidget* parent) : QPlainTextEdit(parent) {
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
   setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -43,20 +43,20 @@ TMemo::TMemo(QWidget* parent) : QPlainTextEdit(parent) {
   FollowLayoutDirection();
 }
 
-void TMemo::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
+void MemoEdit::Place(int left, int top, int width, int height) { qt::Place(*this, left, top, width, height); }
 
-void TMemo::changeEvent(QEvent* event) {
+void MemoEdit::changeEvent(QEvent* event) {
   QPlainTextEdit::changeEvent(event);
   if (event->type() == QEvent::LayoutDirectionChange) FollowLayoutDirection();
 }
 
-void TMemo::FollowLayoutDirection() {
+void MemoEdit::FollowLayoutDirection() {
   QTextOption option = document()->defaultTextOption();
   option.setAlignment(layoutDirection() == Qt::RightToLeft ? Qt::AlignRight | Qt::AlignAbsolute : Qt::AlignLeft);
   document()->setDefaultTextOption(option);
 }
 
-void TMemo::Show(const std::u16string& text) {
+void MemoEdit::Show(const std::u16string& text) {
   setWordWrapMode(HasWordLongerThan(text, kLongestWrappedWord) ? QTextOption::WrapAnywhere
                                                                : QTextOption::WrapAtWordBoundaryOrAnywhere);
   setPlainText(QString::fromStdU16String(text));

@@ -12,7 +12,7 @@
 namespace ostrel::qt {
 
 // The pane's Qt editor: word wrap, no scroll bars, editable, paragraphs broken by LF.
-class TMemo : public QPlainTextEdit, public MemoPeer {
+class MemoEdit : public QPlainTextEdit, public MemoPeer {
   Q_OBJECT
 
  public:
@@ -22,7 +22,7 @@ class TMemo : public QPlainTextEdit, public MemoPeer {
   static constexpr std::size_t kCapacity = std::size_t{256} * 1024;
   static constexpr std::size_t kLineCapacity = 10000;
 
-  explicit TMemo(QWidget* parent);
+  explicit MemoEdit(QWidget* parent);
 
   ostrel::TControl::Native& GetNative() override { return native_; }
   void Place(int left, int top, int width, int height) override;

@@ -3,7 +3,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "controls/Application.h"
 #include "controls/qt/ModalSeam.h"
 #include "controls/qt/ScreenCentring.h"
 #include "controls/qt/TextCodec.h"
@@ -27,37 +26,38 @@ class CentredMessageBox : public QMessageBox {
   }
 };
 
-// One "OK" that Enter and Esc both press.
-void ShowWithOk(QMessageBox::Icon icon, const std::string& caption, const std::string& text) {
-  CentredMessageBox box(icon, DecodeText(caption), DecodeText(text));
-  QPushButton* ok = box.addButton(QMessageBox::Ok);
-  box.setDefaultButton(ok);
-  box.setEscapeButton(ok);
-  RunModal(box);
+QMessageBox::Icon IconOf(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::kError: return QMessageBox::Critical;
+    case BoxIcon::kInformation: return QMessageBox::Information;
+    case BoxIcon::kQuestion: return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
 }
 
-class MessageBoxErrorDisplay : public ErrorDisplay {
- public:
-  void ShowError(const std::string& caption, const std::string& text) override {
-    ShowWithOk(QMessageBox::Critical, caption, text);
+QMessageBox::StandardButton ButtonOf(BoxAnswer answer) {
+  switch (answer) {
+    case BoxAnswer::kOk: return QMessageBox::Ok;
+    case BoxAnswer::kYes: return QMessageBox::Yes;
+    case BoxAnswer::kNo: return QMessageBox::No;
   }
-};
+  return QMessageBox::NoButton;
+}
 
 }  // namespace
 
 // The buttons are the platform's standard ones, so they speak the user's language.
-void InformationBox(const std::string& caption, const std::string& text) {
-  ShowWithOk(QMessageBox::Information, caption, text);
-}
-
-bool ConfirmationBox(const std::string& text) {
-  CentredMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), DecodeText(text));
-  QPushButton* yes = box.addButton(QMessageBox::Yes);
-  QPushButton* no = box.addButton(QMessageBox::No);
-  box.setDefaultButton(yes);
-  box.setEscapeButton(no);
+BoxAnswer ShowMessageBox(const MessageBoxDescription& description) {
+  CentredMessageBox box(IconOf(description.icon), DecodeText(description.caption), DecodeText(description.text));
+  const std::vector<BoxAnswer> answers = AnswersOf(description.buttons);
+  for (const BoxAnswer answer : answers) box.addButton(ButtonOf(answer));
+  box.setDefaultButton(ButtonOf(description.onEnter));
+  box.setEscapeButton(box.button(ButtonOf(description.onEscape)));
   RunModal(box);
-  return box.clickedButton() == yes;
+  for (const BoxAnswer answer : answers) {
+    if (box.clickedButton() == box.button(ButtonOf(answer))) return answer;
+  }
+  return description.onEscape;
 }
 
 ErrorDisplay& SystemErrorDisplay() {

@@ -72,6 +72,14 @@ void TSelectDirDlg::CreateControls() {
   OKButton = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
   CancelButton = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
 
+  // A screen reader names each control by its label; Qt's lists and boxes do not take their buddy's text.
+  const std::pair<QWidget*, const char*> labelled[] = {{DirEdit, folder_dialog::kPathLabel},
+                                                       {DirList, folder_dialog::kDirListLabel},
+                                                       {FileList, folder_dialog::kFileListLabel},
+                                                       {DriveCombo, folder_dialog::kDriveLabel}};
+  for (const auto& [control, label] : labelled) {
+    control->setAccessibleName(QString::fromStdString(folder_dialog::LabelName(label)));
+  }
   DirLabel->setBuddy(DirEdit);
   DirListLabel->setBuddy(DirList);
   FileListLabel->setBuddy(FileList);
@@ -115,11 +123,18 @@ void TSelectDirDlg::FillDirList(const std::vector<folder_dialog::DirItem>& rows,
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
   for (const folder_dialog::DirItem& folder : rows) {
-    auto* item = new QListWidgetItem(folder.depth <= shownAt ? open : closed,
-                                     DisplayFileName(folder.name, layoutDirection()), DirList);
+    auto* item =
+        new QListWidgetItem(folder.open ? open : closed, DisplayFileName(folder.name, layoutDirection()), DirList);
     item->setData(kDepthRole, folder.depth);
+    item->setData(Qt::AccessibleTextRole, DecodeText(folder_dialog::SpokenDirItem(folder)));
   }
-  DirList->setCurrentRow(shownAt);
+  // A current row is focused to a screen reader even while the list is not (the user in the drive box would be
+  // taken to the list): the row shown is only selected until the list has the focus.
+  if (DirList->hasFocus()) {
+    DirList->setCurrentRow(shownAt);
+  } else if (shownAt >= 0) {
+    DirList->selectionModel()->select(DirList->model()->index(shownAt, 0), QItemSelectionModel::ClearAndSelect);
+  }
 }
 
 void TSelectDirDlg::FillFileList(const std::vector<std::string>& rows) {
@@ -135,10 +150,14 @@ void TSelectDirDlg::FillDrives(const std::vector<std::string>& drives) {
 
 void TSelectDirDlg::SelectDrive(int index) { DriveCombo->setCurrentIndex(index); }
 
+void TSelectDirDlg::FocusPath() {
+  DirEdit->setFocus();
+  DirEdit->selectAll();
+}
+
 bool TSelectDirDlg::Confirm(const std::string& question) { return ConfirmationBox(question); }
 
-// The chosen folder is the path box's, where Folder() reads it.
-void TSelectDirDlg::End(const std::string&) { accept(); }
+void TSelectDirDlg::End() { accept(); }
 
 // Sorted as the user reads the names, ignoring case; the bytes decide between names that read the same. Each name
 // is decoded once, not at every comparison.
@@ -156,16 +175,21 @@ void TSelectDirDlg::SortAsShown(std::vector<std::string>& names) const {
 void TSelectDirDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(*this);
-  DirEdit->setFocus();
-  DirEdit->selectAll();
+  controller_.Shown();
 }
 
-// Enter in the directory list opens the selected folder instead of pressing the default button.
+// Enter elsewhere reaches the default button, which is OK.
 bool TSelectDirDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DirList && event->type() == QEvent::FocusIn && DirList->currentRow() < 0) {
+    // The folder shown becomes current as the list takes the focus, so that a screen reader says it.
+    const QModelIndexList selected = DirList->selectionModel()->selectedIndexes();
+    if (!selected.isEmpty())
+      DirList->selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+  }
   if (watched == DirList && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      controller_.OpenDirRow(DirList->currentRow());
+      controller_.Enter(folder_dialog::Part::kDirList, DirList->currentRow(), Folder());
       return true;
     }
   }
@@ -175,7 +199,7 @@ bool TSelectDirDlg::eventFilter(QObject* watched, QEvent* event) {
 bool SelectDirectory(std::string& folder) {
   TSelectDirDlg dialog(folder);
   if (RunModal(dialog) != QDialog::Accepted) return false;
-  folder = dialog.Folder();
+  folder = dialog.Chosen();
   return true;
 }
 

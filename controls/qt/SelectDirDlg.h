@@ -27,6 +27,9 @@ class TSelectDirDlg : public QDialog, private folder_dialog::View {
   // folder's own bytes, so names that are not UTF-8 survive the round trip through the display.
   std::string Folder() const;
 
+  // The folder OK ended the dialog with, as bytes.
+  const std::string& Chosen() const { return controller_.Chosen(); }
+
   // The full path of the folder shown, as bytes.
   const std::string& ShownFolder() const { return controller_.ShownFolder(); }
 
@@ -53,8 +56,9 @@ class TSelectDirDlg : public QDialog, private folder_dialog::View {
   void FillFileList(const std::vector<std::string>& rows) override;
   void FillDrives(const std::vector<std::string>& drives) override;
   void SelectDrive(int index) override;
+  void FocusPath() override;
   bool Confirm(const std::string& question) override;
-  void End(const std::string& chosen) override;
+  void End() override;
   void SortAsShown(std::vector<std::string>& names) const override;
 
   folder_dialog::Controller controller_{*this};

@@ -44,7 +44,8 @@ TApplication::TApplication(int&, char**) : TApplication() {}
 // Before any file is looked up: a Datapath on a drive with no medium (a card reader, a DVD drive) would otherwise
 // raise the system's "no disk" box ahead of any message of Ostrel's. Failed so, the look-up finds no file, and the
 // folder dialog raises its own error as for a drive that is not there.
-TApplication::TApplication() : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath())) {
+TApplication::TApplication()
+    : native_(std::make_unique<Native>()), title_(ApplicationTitle(ExecutablePath(), ToolkitLetters())) {
   SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   INITCOMMONCONTROLSEX controls{sizeof controls, ICC_LISTVIEW_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&controls);
@@ -76,12 +77,14 @@ void win32::StartCom() {
 }
 
 // In the ANSI code page the path comes in; a first character of two bytes stays whole.
-std::string ApplicationTitle(const std::string& executablePath) {
-  std::string title = ExecutableFileTitle(executablePath);
-  if (title.empty()) return title;
-  char* rest = CharNextA(title.data());
-  CharLowerBuffA(rest, static_cast<DWORD>(title.data() + title.size() - rest));
-  return title;
+const TitleLetters& ToolkitLetters() {
+  static const TitleLetters letters{
+      [](const std::string& title) { return static_cast<std::size_t>(CharNextA(title.c_str()) - title.c_str()); },
+      [](std::string text) {
+        CharLowerBuffA(text.data(), static_cast<DWORD>(text.size()));
+        return text;
+      }};
+  return letters;
 }
 
 }  // namespace ostrel

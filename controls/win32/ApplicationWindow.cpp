@@ -61,25 +61,11 @@ LRESULT CALLBACK ApplicationWindowProcedure(HWND window, UINT message, WPARAM wP
   return Guarded(window, message, wParam, lParam, ApplicationProcedure);
 }
 
-void RegisterApplicationClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = ApplicationWindowProcedure;
-    windowClass.hInstance = Instance();
-    windowClass.hIcon = LoadIconW(Instance(), L"MAINICON");
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
-        Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.lpszClassName = kApplicationClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
 HWND CreateApplicationWindow(TApplication::Native& native, const std::string& title) {
-  RegisterApplicationClass();
+  RegisterWindowClass(
+      {.name = kApplicationClass, .procedure = ApplicationWindowProcedure, .programIcon = true, .arrowCursor = false});
   // At the middle of the screen, where the system animates a minimize and a restore from.
   HWND window = CreateWindowExW(0, kApplicationClass, L"", kApplicationStyle, GetSystemMetrics(SM_CXSCREEN) / 2,
                                 GetSystemMetrics(SM_CYSCREEN) / 2, 0, 0, nullptr, nullptr, Instance(), nullptr);

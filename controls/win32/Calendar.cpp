@@ -15,15 +15,14 @@ namespace {
 
 constexpr wchar_t kCalendarClass[] = L"OstrelCalendar";
 
-// The locale's names of one form; the system numbers them from Monday.
-WeekdayNames LocaleNames(LCTYPE monday) {
-  WeekdayNames names;
-  for (int column = 0; column < MonthGrid::kColumns; ++column) {
+DayNameForms LocaleDayNames() {
+  return DayNameFormsOf([](DayNameForm form, int fromMonday) {
+    static constexpr LCTYPE kMondays[] = {LOCALE_SDAYNAME1, LOCALE_SABBREVDAYNAME1, LOCALE_SSHORTESTDAYNAME1};
     wchar_t name[80] = {};
-    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, monday + (column + 6) % 7, name, static_cast<int>(std::size(name)));
-    names[column].assign(name, name + wcslen(name));
-  }
-  return names;
+    GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, kMondays[static_cast<int>(form)] + fromMonday, name,
+                    static_cast<int>(std::size(name)));
+    return std::u16string(name, name + wcslen(name));
+  });
 }
 
 const wchar_t* Wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
@@ -83,17 +82,8 @@ CalendarSelection Today() {
 // The calendar's window: paints the neutral core's picture with GDI and hands it mouse, keys, size and font.
 class CalendarWindow : public TControl::Native, private CalendarPort {
  public:
-  CalendarWindow(HWND window, TCalendar& owner, const CalendarSelection& selection)
-      : Native(window),
-        core_(
-            selection,
-            {LocaleNames(LOCALE_SDAYNAME1), LocaleNames(LOCALE_SABBREVDAYNAME1), LocaleNames(LOCALE_SSHORTESTDAYNAME1)},
-            *this),
-        days_(core_),
-        accessibility_(window, days_) {
-    core_.OnChange = [&owner] {
-      if (owner.OnChange) owner.OnChange();
-    };
+  CalendarWindow(HWND window, const CalendarSelection& selection)
+      : Native(window), core_(selection, LocaleDayNames(), *this), days_(core_), accessibility_(window, days_) {
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   }
   // The window outlives this part of the control by the base's destructor: what it is sent then is not ours.
@@ -102,13 +92,8 @@ class CalendarWindow : public TControl::Native, private CalendarPort {
     if (numberFont_) DeleteObject(numberFont_);
   }
 
-  const CalendarSelection& Selection() const { return core_.Selection(); }
+  CalendarCore& Core() { return core_; }
   void DescribeBy(HWND pane) { describer_ = pane; }
-  const std::u16string& DayName(int column) const { return core_.DayName(column); }
-  POINT CentreOfDay(int day) const {
-    const CellBox cell = days_.Location(day);
-    return {cell.CentreX(), cell.CentreY()};
-  }
 
   LRESULT Handle(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -165,22 +150,30 @@ LRESULT CALLBACK CalendarWindowProcedure(HWND window, UINT message, WPARAM wPara
 }
 
 HWND CreateCalendarWindow(const TForm& owner) {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.style = CS_HREDRAW | CS_VREDRAW;
-    windowClass.lpfnWndProc = CalendarWindowProcedure;
-    windowClass.hInstance = win32::Instance();
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.lpszClassName = kCalendarClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
+  win32::RegisterWindowClass(
+      {.name = kCalendarClass, .procedure = CalendarWindowProcedure, .style = CS_HREDRAW | CS_VREDRAW});
   return CreateWindowExW(0, kCalendarClass, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, 0, 0, 0, 0,
                          win32::FormWindow(owner), nullptr, win32::Instance(), nullptr);
 }
 
-CalendarWindow& WindowOf(const TCalendar& calendar) { return static_cast<CalendarWindow&>(calendar.GetNative()); }
+// The calendar's peer: its window, placed as any control's, and the window's core.
+class CalendarWindowPeer : public win32::PeerWindow<CalendarPeer> {
+ public:
+  // Takes the window.
+  explicit CalendarWindowPeer(CalendarWindow* window)
+      : PeerWindow(std::unique_ptr<TControl::Native>(window)), window_(*window) {}
+
+  CalendarCore& Core() override { return window_.Core(); }
+  const CalendarCore& Core() const override { return window_.Core(); }
+  void DescribeBy(const TMemo& pane) override { window_.DescribeBy(pane.GetNative().Window()); }
+
+ private:
+  CalendarWindow& window_;
+};
+
+std::unique_ptr<CalendarWindowPeer> CalendarOn(const TForm& owner, const CalendarSelection& selection) {
+  return std::make_unique<CalendarWindowPeer>(new CalendarWindow(CreateCalendarWindow(owner), selection));
+}
 
 }  // namespace
 
@@ -271,19 +264,10 @@ LRESULT CalendarWindow::Handle(UINT message, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(Window(), message, wParam, lParam);
 }
 
-TCalendar::TCalendar(TForm& owner)
-    : TControl(owner, std::make_unique<CalendarWindow>(CreateCalendarWindow(owner), *this, Today())) {}
+TCalendar::TCalendar(TForm& owner) : TControl(owner, CalendarOn(owner, Today())) { Listen(); }
 TCalendar::TCalendar(TForm& owner, int year, int month, int day)
-    : TControl(owner, std::make_unique<CalendarWindow>(CreateCalendarWindow(owner), *this,
-                                                       CalendarSelection(year, month, day))) {}
-
-int TCalendar::Day() const { return WindowOf(*this).Selection().Day(); }
-int TCalendar::Month() const { return WindowOf(*this).Selection().Month(); }
-int TCalendar::Year() const { return WindowOf(*this).Selection().Year(); }
-
-void TCalendar::DescribeSelectedDayBy(const TMemo& pane) { WindowOf(*this).DescribeBy(pane.GetNative().Window()); }
-
-POINT win32::CentreOfDay(const TCalendar& calendar, int day) { return WindowOf(calendar).CentreOfDay(day); }
-std::u16string win32::DayName(const TCalendar& calendar, int column) { return WindowOf(calendar).DayName(column); }
+    : TControl(owner, CalendarOn(owner, CalendarSelection(year, month, day))) {
+  Listen();
+}
 
 }  // namespace ostrel

@@ -99,27 +99,13 @@ LRESULT CALLBACK FormWindowProcedure(HWND window, UINT message, WPARAM wParam, L
   return win32::Guarded(window, message, wParam, lParam, FormProcedure);
 }
 
-void RegisterFormClass() {
-  static const bool registered = [] {
-    WNDCLASSEXW windowClass{};
-    windowClass.cbSize = sizeof windowClass;
-    windowClass.lpfnWndProc = FormWindowProcedure;
-    windowClass.hInstance = win32::Instance();
-    windowClass.hIcon = LoadIconW(win32::Instance(), L"MAINICON");
-    windowClass.hIconSm = static_cast<HICON>(LoadImageW(
-        win32::Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    windowClass.hCursor = LoadCursorA(nullptr, IDC_ARROW);
-    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    windowClass.lpszClassName = kFormClass;
-    return RegisterClassExW(&windowClass) != 0;
-  }();
-  (void)registered;
-}
-
 }  // namespace
 
-TForm::TForm() : native_(std::make_unique<Native>()) {
-  RegisterFormClass();
+TForm::TForm() : native_(std::make_unique<Native>()), peer_(native_.get()) {
+  win32::RegisterWindowClass({.name = kFormClass,
+                              .procedure = FormWindowProcedure,
+                              .programIcon = true,
+                              .background = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1)});
   native_->events = this;
   native_->menu = CreateMenu();
   // The design's outer size, 408 x 446, at the default position; SetClientSize sets the size that counts.
@@ -140,50 +126,46 @@ TForm::~TForm() {
   DeleteObject(native_->font);
 }
 
-int TForm::ClientWidth() const {
+int TForm::Native::ClientWidth() const {
   RECT client;
-  GetClientRect(native_->window, &client);
-  return win32::Unscaled(client.right, native_->dpi);
+  GetClientRect(window, &client);
+  return win32::Unscaled(client.right, dpi);
 }
 
-int TForm::ClientHeight() const {
+int TForm::Native::ClientHeight() const {
   RECT client;
-  GetClientRect(native_->window, &client);
-  return win32::Unscaled(client.bottom, native_->dpi);
+  GetClientRect(window, &client);
+  return win32::Unscaled(client.bottom, dpi);
 }
 
-void TForm::SetClientSize(int width, int height) {
-  const int wantedHeight = win32::Scaled(height, native_->dpi);
-  RECT frame{0, 0, win32::Scaled(width, native_->dpi), wantedHeight};
+void TForm::Native::SetClientSize(int width, int height) {
+  const int wantedHeight = win32::Scaled(height, dpi);
+  RECT frame{0, 0, win32::Scaled(width, dpi), wantedHeight};
   AdjustWindowRectEx(&frame, kFormStyle, TRUE, kFormExStyle);
   const auto resize = [this, &frame](int extraHeight) {
-    SetWindowPos(native_->window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + extraHeight,
+    SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top + extraHeight,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   };
   resize(0);
   // The frame's sum counts the menu bar as one row; on a narrow window it wraps onto more, taken from the client.
   RECT client{};
-  if (IsIconic(native_->window) || IsZoomed(native_->window) || !GetClientRect(native_->window, &client)) return;
+  if (IsIconic(window) || IsZoomed(window) || !GetClientRect(window, &client)) return;
   if (client.bottom < wantedHeight) resize(wantedHeight - client.bottom);
 }
 
 // Minimising minimises the application, whose window then stands for the form's.
-int TForm::WindowState() const {
-  const bool minimized = IsIconic(native_->window) || win32::ApplicationMinimized();
-  return state_.WindowState(minimized, IsZoomed(native_->window));
+bool TForm::Native::Minimized() const { return IsIconic(window) || win32::ApplicationMinimized(); }
+bool TForm::Native::Maximized() const { return IsZoomed(window); }
+
+void TForm::Native::SetCaption(std::string_view bytes) { SetWindowTextW(window, win32::Widen(bytes).c_str()); }
+
+void TForm::Native::AddMenuBarCommand(int index, TMenuItem& item) {
+  AppendMenuW(menu, MF_STRING, static_cast<UINT_PTR>(win32::kFirstMenuCommand + index),
+              win32::Widen(item.Caption()).c_str());
+  DrawMenuBar(window);
 }
 
-void TForm::SetCaption(std::string_view bytes) { SetWindowTextW(native_->window, win32::Widen(bytes).c_str()); }
-
-TMenuItem* TForm::AddMenuBarItem(std::string caption, std::function<void()> onClick) {
-  const auto command = static_cast<UINT_PTR>(win32::kFirstMenuCommand + menu_.Count());
-  TMenuItem& item = menu_.Add(std::move(caption), std::move(onClick));
-  AppendMenuW(native_->menu, MF_STRING, command, win32::Widen(item.Caption()).c_str());
-  DrawMenuBar(native_->window);
-  return &item;
-}
-
-void TForm::Show() { win32::ShowAs(*this, win32::StartupShowCommand()); }
+void TForm::Native::Show() { win32::ShowWindowAs(window, win32::StartupShowCommand()); }
 
 TControl::TControl(TForm& owner, std::unique_ptr<Peer> peer) : peer_(std::move(peer)) {
   SendMessageW(GetNative().Window(), WM_SETFONT, reinterpret_cast<WPARAM>(owner.GetNative().font), FALSE);
@@ -210,7 +192,9 @@ namespace ostrel::win32 {
 
 HWND FormWindow(const TForm& form) { return form.GetNative().window; }
 
-void ShowAs(TForm& form, int showCommand) {
+void ShowAs(TForm& form, int showCommand) { ShowWindowAs(FormWindow(form), showCommand); }
+
+void ShowWindowAs(HWND form, int showCommand) {
   // A shortcut set to run minimized asks for SW_SHOWMINNOACTIVE; the other minimized commands mean the same to a user.
   const bool minimized = showCommand == SW_SHOWMINNOACTIVE || showCommand == SW_SHOWMINIMIZED ||
                          showCommand == SW_MINIMIZE || showCommand == SW_FORCEMINIMIZE;
@@ -219,8 +203,8 @@ void ShowAs(TForm& form, int showCommand) {
     return;
   }
   ShowApplication(false);
-  ShowWindow(FormWindow(form), showCommand == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
-  UpdateWindow(FormWindow(form));
+  ShowWindow(form, showCommand == SW_SHOWMAXIMIZED ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL);
+  UpdateWindow(form);
 }
 
 }  // namespace ostrel::win32

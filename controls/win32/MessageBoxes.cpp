@@ -3,10 +3,42 @@
 #include "controls/win32/CentredMessageBox.h"
 
 namespace ostrel {
+namespace {
 
-void InformationBox(const std::string& caption, const std::string& text) {
-  const win32::MessageBoxLook look{caption.c_str(), MB_OK | MB_ICONINFORMATION, IDOK, IDOK};
-  win32::ShowMessageBox(text, look);
+UINT IconOf(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::kError: return MB_ICONERROR;
+    case BoxIcon::kInformation: return MB_ICONINFORMATION;
+    case BoxIcon::kQuestion: return MB_ICONQUESTION;
+  }
+  return 0;
+}
+
+int IdOf(BoxAnswer answer) {
+  switch (answer) {
+    case BoxAnswer::kOk: return IDOK;
+    case BoxAnswer::kYes: return IDYES;
+    case BoxAnswer::kNo: return IDNO;
+  }
+  return IDCANCEL;
+}
+
+}  // namespace
+
+BoxAnswer ShowMessageBox(const MessageBoxDescription& description) {
+  const UINT buttons = description.buttons == BoxButtons::kYesNo ? MB_YESNO : MB_OK;
+  const win32::MessageBoxLook look{description.caption.c_str(), buttons | IconOf(description.icon),
+                                   IdOf(description.onEnter), IdOf(description.onEscape)};
+  const int id = win32::ShowMessageBox(description.text, look);
+  for (const BoxAnswer answer : AnswersOf(description.buttons)) {
+    if (IdOf(answer) == id) return answer;
+  }
+  return description.onEscape;
+}
+
+ErrorDisplay& SystemErrorDisplay() {
+  static MessageBoxErrorDisplay display;
+  return display;
 }
 
 }  // namespace ostrel

@@ -12,6 +12,25 @@ namespace win32 {
 
 HINSTANCE Instance() { return GetModuleHandleW(nullptr); }
 
+void RegisterWindowClass(const WindowClass& windowClass) {
+  static std::vector<std::wstring> registered;
+  if (std::find(registered.begin(), registered.end(), windowClass.name) != registered.end()) return;
+  WNDCLASSEXW description{};
+  description.cbSize = sizeof description;
+  description.style = windowClass.style;
+  description.lpfnWndProc = windowClass.procedure;
+  description.hInstance = Instance();
+  if (windowClass.programIcon) {
+    description.hIcon = LoadIconW(Instance(), L"MAINICON");
+    description.hIconSm = static_cast<HICON>(LoadImageW(
+        Instance(), L"MAINICON", IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+  }
+  if (windowClass.arrowCursor) description.hCursor = LoadCursorA(nullptr, IDC_ARROW);
+  description.hbrBackground = windowClass.background;
+  description.lpszClassName = windowClass.name;
+  if (RegisterClassExW(&description) != 0) registered.emplace_back(windowClass.name);
+}
+
 void PlaceWindow(HWND window, int left, int top, int width, int height) {
   const UINT dpi = WindowDpi(window);
   MoveWindow(window, Scaled(left, dpi), Scaled(top, dpi), Scaled(std::max(0, width), dpi),

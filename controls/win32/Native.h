@@ -31,8 +31,17 @@ class TControl::Native {
 };
 
 // The form's top-level window and what it keeps of its state.
-class TForm::Native {
+class TForm::Native : public FormPeer {
  public:
+  int ClientWidth() const override;
+  int ClientHeight() const override;
+  void SetClientSize(int width, int height) override;
+  bool Minimized() const override;
+  bool Maximized() const override;
+  void SetCaption(std::string_view bytes) override;
+  void AddMenuBarCommand(int index, TMenuItem& item) override;
+  void Show() override;
+
   HWND window = nullptr;
   HMENU menu = nullptr;
   HFONT font = nullptr;  // the design font at the window's density
@@ -60,6 +69,17 @@ inline constexpr UINT kFirstMenuCommand = 100;
 
 // The window class names and the instance they are registered with.
 HINSTANCE Instance();
+
+// One of the program's window classes; each is registered once, before its first window is made.
+struct WindowClass {
+  const wchar_t* name;
+  WNDPROC procedure;
+  UINT style = 0;
+  bool programIcon = false;  // the taskbar's and title bar's: MAINICON at both sizes
+  bool arrowCursor = true;
+  HBRUSH background = nullptr;
+};
+void RegisterWindowClass(const WindowClass& windowClass);
 
 // Pixels at dpi back in logical units (96 per inch).
 inline int Unscaled(int pixels, UINT dpi) { return MulDiv(pixels, 96, static_cast<int>(dpi)); }
@@ -125,17 +145,13 @@ int StartupShowCommand();
 // Shows the form as that command asks: normal, maximized, or for a minimized start the application minimized and
 // the form only at the first restore.
 void ShowAs(ostrel::TForm& form, int showCommand);
+void ShowWindowAs(HWND form, int showCommand);
 
 // Whether the user's language for the interface reads right to left (Arabic, Hebrew, ...): the form is mirrored
 // then, and its controls with it.
 bool UserInterfaceReadsRightToLeft();
 // Whether a window is mirrored: its client pixels run from the right edge, and the system mirrors what it draws.
 bool Mirrored(HWND window);
-
-// Where a day's cell of the calendar is, in its client pixels: for tests that click it as a user does.
-POINT CentreOfDay(const TCalendar& calendar, int day);
-// The calendar header's name of a column as shown.
-std::u16string DayName(const TCalendar& calendar, int column);
 
 }  // namespace win32
 }  // namespace ostrel

@@ -104,7 +104,7 @@ class FolderDialog : private folder_dialog::View {
   FolderDialog(const FolderDialog&) = delete;
   FolderDialog& operator=(const FolderDialog&) = delete;
 
-  // Shows the dialog on the process's current folder; true on OK, with the path box's text in chosen.
+  // Shows the dialog on the process's current folder; true on OK, with the folder chosen in chosen.
   bool Run(std::string& chosen);
 
  private:
@@ -116,6 +116,8 @@ class FolderDialog : private folder_dialog::View {
   void CreateControls();
   void Command(int id, int notification);
   void OpenSelectedFolder();
+  Part FocusedPart() const;
+  void FocusPath() override;
   void ShowPath(const std::string& folder) override;
   void ReadingFolder() override;
   void FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) override;
@@ -123,7 +125,7 @@ class FolderDialog : private folder_dialog::View {
   void FillDrives(const std::vector<std::string>& drives) override;
   void SelectDrive(int index) override;
   bool Confirm(const std::string& question) override;
-  void End(const std::string& chosen) override;
+  void End() override;
   void MeasureDirItem(MEASUREITEMSTRUCT& item) const;
   void DrawDirItem(const DRAWITEMSTRUCT& item) const;
   HWND Item(Part part) const { return GetDlgItem(window_, IdOf(part)); }
@@ -133,7 +135,6 @@ class FolderDialog : private folder_dialog::View {
   HFONT font_ = nullptr;
   NetworkConnections network_;
   folder_dialog::Controller controller_{*this};
-  std::string chosen_;
 };
 
 bool FolderDialog::Run(std::string& chosen) {
@@ -142,7 +143,7 @@ bool FolderDialog::Run(std::string& chosen) {
                                                  reinterpret_cast<LPARAM>(this));
   if (result == -1) throw Exception("Cannot show the folder dialog (error " + std::to_string(GetLastError()) + ")");
   if (result != IDOK) return false;
-  chosen = chosen_;
+  chosen = controller_.Chosen();
   return true;
 }
 
@@ -182,8 +183,7 @@ void FolderDialog::Initialise() {
   CreateControls();
   SizeAndCentre();
   controller_.Fill();
-  SetFocus(Item(Part::kPathEdit));
-  SendMessageA(Item(Part::kPathEdit), EM_SETSEL, 0, -1);
+  controller_.Shown();
 }
 
 void FolderDialog::SizeAndCentre() {
@@ -214,13 +214,10 @@ void FolderDialog::CreateControls() {
 
 void FolderDialog::Command(int id, int notification) {
   switch (id) {
+    // Enter anywhere, or a click on OK.
     case IDOK:
-      // Enter in the directory list opens the selected folder instead of pressing the default button.
-      if (GetFocus() == Item(Part::kDirList)) {
-        OpenSelectedFolder();
-      } else {
-        controller_.Ok(WindowText(Item(Part::kPathEdit)));
-      }
+      controller_.Enter(FocusedPart(), static_cast<int>(SendMessageA(Item(Part::kDirList), LB_GETCURSEL, 0, 0)),
+                        WindowText(Item(Part::kPathEdit)));
       break;
     case IDCANCEL: EndDialog(window_, IDCANCEL); break;
     case IdOf(Part::kDirList):
@@ -240,6 +237,18 @@ void FolderDialog::Command(int id, int notification) {
 
 void FolderDialog::OpenSelectedFolder() {
   controller_.OpenDirRow(static_cast<int>(SendMessageA(Item(Part::kDirList), LB_GETCURSEL, 0, 0)));
+}
+
+Part FolderDialog::FocusedPart() const {
+  for (const NativeControl& control : kControls) {
+    if (GetFocus() == Item(control.part)) return control.part;
+  }
+  return Part::kOk;
+}
+
+void FolderDialog::FocusPath() {
+  SetFocus(Item(Part::kPathEdit));
+  SendMessageA(Item(Part::kPathEdit), EM_SETSEL, 0, -1);
 }
 
 void FolderDialog::ShowPath(const std::string& folder) {
@@ -297,10 +306,7 @@ bool FolderDialog::Confirm(const std::string& question) {
   return yes;
 }
 
-void FolderDialog::End(const std::string& chosen) {
-  chosen_ = chosen;
-  EndDialog(window_, IDOK);
-}
+void FolderDialog::End() { EndDialog(window_, IDOK); }
 
 void FolderDialog::MeasureDirItem(MEASUREITEMSTRUCT& item) const {
   const HDC dc = GetDC(window_);

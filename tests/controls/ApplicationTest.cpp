@@ -44,7 +44,8 @@ class ApplicationTest : public QObject {
   void TitleIsTheExecutablesNameInItsOwnCase() {
     QFETCH(QString, path);
     QFETCH(QString, title);
-    QCOMPARE(QString::fromStdString(ostrel::ApplicationTitle(ostrel::EncodePath(path))), title);
+    QCOMPARE(QString::fromStdString(ostrel::ApplicationTitle(ostrel::EncodePath(path), ostrel::ToolkitLetters())),
+             title);
   }
 
   void GuardShowsWhatEscapesAHandlerAndTheProgramGoesOn() {

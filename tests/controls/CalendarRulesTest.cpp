@@ -158,6 +158,16 @@ struct LocaleCase {
 
 void PrintTo(const LocaleCase& locale, std::ostream* out) { *out << locale.locale; }
 
+// A locale that names a day by its form's letter and its place from Monday, as the systems number them.
+TEST(DayNameFormsTest, EachFormIsTakenFromSundayOn) {
+  const DayNameForms forms = DayNameFormsOf([](DayNameForm form, int fromMonday) {
+    return std::u16string(1, u"fan"[static_cast<int>(form)]) + static_cast<char16_t>(u'0' + fromMonday);
+  });
+  EXPECT_EQ(forms.full, Split(u"f6|f0|f1|f2|f3|f4|f5"));
+  EXPECT_EQ(forms.abbreviated, Split(u"a6|a0|a1|a2|a3|a4|a5"));
+  EXPECT_EQ(forms.narrow, Split(u"n6|n0|n1|n2|n3|n4|n5"));
+}
+
 class DayNamesTest : public ::testing::TestWithParam<LocaleCase> {};
 
 constexpr int kDesignCellWidth = 27;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/Application.h"
 #include "controls/CombiningMarks.h"
 #include "controls/ErrorText.h"
 #include "controls/Memo.h"
@@ -354,6 +355,24 @@ TEST(ErrorTextTest, ADoubleByteTitleIsCutAtTheLastWholeSeparator) {
   const std::string name = test::AnsiName(u"\u4E88\u5B9A\u8868");
   if (name.find('\\') == std::string::npos) GTEST_SKIP() << "the ANSI code page has no such characters";
   EXPECT_EQ(ExecutableFileTitle("C:\\" + name + "\\" + name + ".exe"), name);
+}
+
+// Letters of a toolkit that reads "<x>" as one character and lowers by mapping upper to '_'.
+TEST(ApplicationTitleTest, KeepsTheFirstCharacterAndLowersTheRest) {
+  const TitleLetters letters{[](const std::string& title) { return title.rfind("<x>", 0) == 0 ? 3u : 1u; },
+                             [](std::string text) {
+                               for (char& c : text) {
+                                 if (c >= 'A' && c <= 'Z') c = '_';
+                               }
+                               return text;
+                             }};
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"/opt/OSTREL.EXE", "O_____"},
+      {"/opt/<x>AB", "<x>__"},
+      {"/opt/x", "x"},
+      {"/x/.ostrel", ""},
+  };
+  for (const auto& [path, title] : cases) EXPECT_EQ(ApplicationTitle(path, letters), title) << path;
 }
 
 }  // namespace

@@ -50,11 +50,12 @@ class FakeView : public folder_dialog::View {
   void FillFileList(const std::vector<std::string>& rows) override { fileRows = rows; }
   void FillDrives(const std::vector<std::string>& roots) override { drives = roots; }
   void SelectDrive(int index) override { drive = index; }
+  void FocusPath() override {}
   bool Confirm(const std::string& question) override {
     asked.push_back(question);
     return yes;
   }
-  void End(const std::string& chosen) override { ended.push_back(chosen); }
+  void End() override { ended.push_back(controller->Chosen()); }
   void ReadingFolder() override { readings.push_back({path, drive, fileRows}); }
   void SortAsShown(std::vector<std::string>& names) const override {
     std::sort(names.begin(), names.end(), std::greater<>());
@@ -71,6 +72,7 @@ class FakeView : public folder_dialog::View {
   Texts asked;
   Texts ended;
   std::vector<Reading> readings;
+  const Controller* controller = nullptr;
 };
 
 // Starts in alpha of a fresh tree: alpha/ {beta/, delta/, Gamma/, a.txt, B.txt}.
@@ -79,6 +81,7 @@ class FolderDialogControllerTest : public ::testing::Test {
   FolderDialogControllerTest() {
     for (const char* folder : {"alpha", "alpha/beta", "alpha/delta", "alpha/Gamma"}) CreateFolder(At(folder));
     for (const char* file : {"alpha/a.txt", "alpha/B.txt"}) test::WriteBytes(At(file), "x");
+    view_.controller = &controller_;
     Controller::EnterStart(At("alpha"));
     controller_.Fill();
   }
@@ -208,6 +211,18 @@ TEST_F(FolderDialogControllerTest, OkEndsWithThePathOnlyForAFolderThatExistsOrOn
     controller_.Ok(c.path);
     EXPECT_EQ(view_.asked, c.asked);
     EXPECT_EQ(view_.ended, c.ended);
+  }
+}
+
+TEST_F(FolderDialogControllerTest, EnterInTheDirectoryListOpensItsRowAndElsewhereIsOk) {
+  controller_.Enter(folder_dialog::Part::kDirList, RowOf("beta"), "delta");
+  EXPECT_EQ(view_.path, At("alpha/beta"));
+  EXPECT_TRUE(view_.ended.empty());
+  for (const auto part : {folder_dialog::Part::kPathEdit, folder_dialog::Part::kDriveBox, folder_dialog::Part::kOk}) {
+    view_.ended.clear();
+    controller_.Enter(part, 0, At("alpha/delta"));
+    EXPECT_EQ(view_.ended, Texts{At("alpha/delta")});
+    EXPECT_EQ(view_.path, At("alpha/beta"));
   }
 }
 

@@ -25,7 +25,7 @@ std::string Native(std::string path) {
 std::vector<std::string> Texts(const folder_dialog::DirList& list, bool paths) {
   std::vector<std::string> texts;
   for (const DirItem& item : list.items) {
-    texts.push_back((paths ? item.path : item.name) + "@" + std::to_string(item.depth));
+    texts.push_back((paths ? item.path : item.name) + "@" + std::to_string(item.depth) + (item.open ? " open" : ""));
   }
   return texts;
 }
@@ -33,9 +33,10 @@ std::vector<std::string> Texts(const folder_dialog::DirList& list, bool paths) {
 TEST(FolderDialogTest, TheDirectoryListIsTheChainFromTheRootThenTheSubfolders) {
   const std::string root = Native("R:/");
   const auto list = folder_dialog::DirListOf(root, Native("R:/diary/2026"), {"may", "june"});
-  EXPECT_EQ(Texts(list, false), (std::vector<std::string>{root + "@0", "diary@1", "2026@2", "may@3", "june@3"}));
+  EXPECT_EQ(Texts(list, false),
+            (std::vector<std::string>{root + "@0 open", "diary@1 open", "2026@2 open", "may@3", "june@3"}));
   EXPECT_EQ(Texts(list, true),
-            (std::vector<std::string>{root + "@0", Native("R:/diary@1"), Native("R:/diary/2026@2"),
+            (std::vector<std::string>{root + "@0 open", Native("R:/diary@1 open"), Native("R:/diary/2026@2 open"),
                                       Native("R:/diary/2026/may@3"), Native("R:/diary/2026/june@3")}));
   EXPECT_EQ(list.shownAt, 2);
 }
@@ -43,7 +44,7 @@ TEST(FolderDialogTest, TheDirectoryListIsTheChainFromTheRootThenTheSubfolders) {
 TEST(FolderDialogTest, AtTheRootTheSubfoldersFollowIt) {
   const std::string root = Native("R:/");
   const auto list = folder_dialog::DirListOf(root, root, {"diary"});
-  EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0", Native("R:/diary@1")}));
+  EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0 open", Native("R:/diary@1")}));
   EXPECT_EQ(list.shownAt, 0);
 }
 
@@ -55,10 +56,11 @@ TEST(FolderDialogTest, ADoubleByteNameEndingInABackslashByteStaysOneFolder) {
   if (diary.find('\\') == std::string::npos) GTEST_SKIP() << "the ANSI code page has no such characters";
   const std::string root = "C:\\";
   const auto list = folder_dialog::DirListOf(root, root + diary + "\\" + year, {month});
-  EXPECT_EQ(Texts(list, false), (std::vector<std::string>{root + "@0", diary + "@1", year + "@2", month + "@3"}));
-  EXPECT_EQ(Texts(list, true),
-            (std::vector<std::string>{root + "@0", root + diary + "@1", root + diary + "\\" + year + "@2",
-                                      root + diary + "\\" + year + "\\" + month + "@3"}));
+  EXPECT_EQ(Texts(list, false),
+            (std::vector<std::string>{root + "@0 open", diary + "@1 open", year + "@2 open", month + "@3"}));
+  EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0 open", root + diary + "@1 open",
+                                                         root + diary + "\\" + year + "@2 open",
+                                                         root + diary + "\\" + year + "\\" + month + "@3"}));
   EXPECT_EQ(folder_dialog::DirListOf(root, root + diary, {}).items.back().path, root + diary);
 }
 
@@ -69,11 +71,24 @@ TEST(FolderDialogTest, FoldersOfForeignNamesFollowTheSubfoldersByTheirShortNames
   auto list = folder_dialog::DirListOf(root, Native("R:/diary"), {"may"});
   folder_dialog::AddForeignFolders(list,
                                    {{"\u0414\u043D\u0435\u0432\u043D\u0438\u043A", "____~WZ3"}, {"\u65E5\u8A18", ""}});
-  EXPECT_EQ(Texts(list, true), (std::vector<std::string>{root + "@0", Native("R:/diary@1"), Native("R:/diary/may@2"),
-                                                         Native("R:/diary/____~WZ3@2"), "@2"}));
+  EXPECT_EQ(Texts(list, true),
+            (std::vector<std::string>{root + "@0 open", Native("R:/diary@1 open"), Native("R:/diary/may@2"),
+                                      Native("R:/diary/____~WZ3@2"), "@2"}));
   EXPECT_EQ(list.items[3].ownName, "\u0414\u043D\u0435\u0432\u043D\u0438\u043A");
   EXPECT_EQ(list.items[4].ownName, "\u65E5\u8A18");
   EXPECT_EQ(list.shownAt, 1);
+}
+
+TEST(FolderDialogTest, AScreenReaderNamesEachControlByItsLabelAndTellsOpenFoldersFromSubfolders) {
+  EXPECT_EQ(folder_dialog::LabelName(folder_dialog::kPathLabel), "Directory Name:");
+  EXPECT_EQ(folder_dialog::LabelName(folder_dialog::kDirListLabel), "Directories:");
+  EXPECT_EQ(folder_dialog::LabelName(folder_dialog::kFileListLabel), "Files: (*.*)");
+  EXPECT_EQ(folder_dialog::LabelName(folder_dialog::kDriveLabel), "Drives:");
+  EXPECT_EQ(folder_dialog::LabelName("Fish && &Chips"), "Fish & Chips");
+  const auto list = folder_dialog::DirListOf(Native("R:/"), Native("R:/diary"), {"may"});
+  std::vector<std::string> spoken;
+  for (const DirItem& item : list.items) spoken.push_back(folder_dialog::SpokenDirItem(item));
+  EXPECT_EQ(spoken, (std::vector<std::string>{Native("R:/") + ", open folder", "diary, open folder", "may, folder"}));
 }
 
 TEST(FolderDialogTest, TheFileListStartsWithTheNoteOnlyWhenTheFolderHoldsMore) {

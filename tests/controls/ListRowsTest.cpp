@@ -117,10 +117,10 @@ TEST(ListCurrentRowTest, TheFirstOnFocusWhenNoneIsNoneWithoutRowsAndAPageIsARowA
 TEST(CellTextTest, ACellShowsAtMostItsLengthOfTheDecodedText) {
   const test::WesternCodePage western;
   if (!western.Held()) GTEST_SKIP() << "written in Windows-1252";
-  EXPECT_EQ(CellText(std::string(5000, 'x')), std::u16string(kShownCellLength, u'x'));
+  EXPECT_EQ(CellText(std::string(5000, 'x')), std::u16string(1024, u'x'));
   EXPECT_EQ(CellText("lunch - gym"), u"lunch - gym");
   // A bad byte past the cut still decides the encoding of what is shown.
-  EXPECT_EQ(CellText(std::string(2000, '\xe9')), std::u16string(kShownCellLength, u'\u00e9'));
+  EXPECT_EQ(CellText(std::string(2000, '\xe9')), std::u16string(1024, u'\u00e9'));
   const std::string valid = std::string(1023, 'a') + "\xc3\xa9\xc3\xa9";
   EXPECT_EQ(CellText(valid), std::u16string(1023, u'a') + u"\u00e9");
   EXPECT_EQ(CellText(valid + "\xff"), std::u16string(1023, u'a') + u"\u00c3");

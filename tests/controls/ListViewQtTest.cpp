@@ -39,13 +39,13 @@ struct ListFixture {
   }
   ostrel::TForm form;
   TListView& list = *new TListView(form);  // owned by the form
-  ostrel::qt::TListView& view = ostrel::qt::WidgetOf<ostrel::qt::TListView>(list);
+  ostrel::qt::ListTable& view = ostrel::qt::WidgetOf<ostrel::qt::ListTable>(list);
   QWidget& window = ostrel::qt::WindowOf(form);
   QWidget other{ostrel::qt::WindowOf(form).ClientArea()};
 };
 
 // The view's cells as its own delegate draws them beside those the style's standard delegate draws.
-std::pair<QImage, QImage> OwnAndStandardCells(ostrel::qt::TListView& view) {
+std::pair<QImage, QImage> OwnAndStandardCells(ostrel::qt::ListTable& view) {
   const QImage own = view.viewport()->grab().toImage();
   QAbstractItemDelegate* cells = view.itemDelegate();
   QStyledItemDelegate standard;

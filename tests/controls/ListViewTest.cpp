@@ -39,6 +39,13 @@ class ListViewTest : public ::testing::Test {
     test::HandlePendingEvents();
   }
 
+  void ExpectALongCellShownCutTo(std::size_t length) {
+    const std::string day(1 << 20, 'x');
+    Rebuild({{"3-3-2026", {day, "gym"}}});
+    EXPECT_EQ(ShownCellText(List(), 0, 1), std::u16string(length, u'x'));
+    EXPECT_EQ(List().SubItems(0), (Lines{day, "gym"}));
+  }
+
  private:
   TApplication application_;
   TForm form_;
@@ -55,11 +62,15 @@ TEST_F(ListViewTest, ShowsTheFirstSubItemAndHoldsTheRest) {
   EXPECT_EQ(List().Caption(1), "4-3-2026");
 }
 
-TEST_F(ListViewTest, ALongCellIsCutForShowingAndHeldWhole) {
-  const std::string day(1 << 20, 'x');
-  Rebuild({{"3-3-2026", {day, "gym"}}});
-  EXPECT_EQ(ShownCellText(List(), 0, 1), std::u16string(test::kLongestShownCell, u'x'));
-  EXPECT_EQ(List().SubItems(0), (Lines{day, "gym"}));
+TEST_F(ListViewTest, ALongCellIsCutTo1024CharactersForShowingAndHeldWhole) {
+  if (test::kListDrawsFromA260CharacterBuffer) GTEST_SKIP() << "this list shows 259, its own case";
+  ExpectALongCellShownCutTo(1024);
+}
+
+// Given more, the Win32 list would show its first 259 characters cut bare, without "...".
+TEST_F(ListViewTest, AListDrawingFromA260CharacterBufferIsGiven259CharactersAndHoldsTheWhole) {
+  if (!test::kListDrawsFromA260CharacterBuffer) GTEST_SKIP() << "only the Win32 list draws from such a buffer";
+  ExpectALongCellShownCutTo(259);
 }
 
 TEST_F(ListViewTest, ARebuildHidesTheListUntilItsOutermostEnd) {

@@ -15,7 +15,7 @@ namespace {
 struct PaneFixture {
   ostrel::TForm form;
   ostrel::TMemo& pane = *new ostrel::TMemo(form);  // owned by the form
-  ostrel::qt::TMemo& editor = ostrel::qt::WidgetOf<ostrel::qt::TMemo>(pane);
+  ostrel::qt::MemoEdit& editor = ostrel::qt::WidgetOf<ostrel::qt::MemoEdit>(pane);
 };
 
 }  // namespace
@@ -26,8 +26,8 @@ class MemoQtTest : public QObject {
  private slots:
   void RefusesMoreLinesThanItsCapacity_data() {
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("lines") << QByteArray("x\n").repeated(ostrel::qt::TMemo::kLineCapacity) + "x";
-    QTest::newRow("blank CR LF lines") << QByteArray("\r\n").repeated(ostrel::qt::TMemo::kLineCapacity + 1);
+    QTest::newRow("lines") << QByteArray("x\n").repeated(ostrel::qt::MemoEdit::kLineCapacity) + "x";
+    QTest::newRow("blank CR LF lines") << QByteArray("\r\n").repeated(ostrel::qt::MemoEdit::kLineCapacity + 1);
   }
   void RefusesMoreLinesThanItsCapacity() {
     QFETCH(QByteArray, bytes);

@@ -19,7 +19,7 @@ class WindowDestroyedTest : public QObject {
   void AWindowDestroyedByAnotherClientClosesTheForm() {
     RecordingApplication app;
     ostrel::TForm form;
-    ostrel::qt::TForm& window = ostrel::qt::WindowOf(form);
+    ostrel::qt::FormWindow& window = ostrel::qt::WindowOf(form);
     int recorded = -1;
     form.OnClose = [&] { recorded = form.WindowState(); };
     window.show();

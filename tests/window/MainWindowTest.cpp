@@ -18,6 +18,7 @@
 #include "controls/MessageBoxes.h"
 #include "controls/MonthGrid.h"
 #include "platform/posix/UniqueFd.h"
+#include "tests/support/CalendarCells.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/qt/ScriptedModals.h"
 #include "tests/support/qt/WholeText.h"
@@ -52,14 +53,13 @@ class MainWindowTest : public QObject {
     const QDate before = QDate::currentDate();
     WindowWorld world;
     const QDate after = QDate::currentDate();
-    ostrel::qt::TCalendar& calendar = Widget(world.Form().Calendar1);
+    ostrel::qt::CalendarView& calendar = Widget(world.Form().Calendar1);
     const QDate shown(calendar.Year(), calendar.Month(), calendar.Day());
     QVERIFY2(shown == before || shown == after, qPrintable(shown.toString(Qt::ISODate)));
     QVERIFY(world.ShowAndActivate());
 
-    const ostrel::MonthGrid grid(shown.year(), shown.month());
-    const QRect cell = calendar.CellRect(grid.WeekRowOf(shown.day()) + 1, grid.ColumnOf(shown.day()));
-    QCOMPARE(calendar.grab().toImage().pixelColor(cell.topLeft() + QPoint(1, 1)),
+    const ostrel::CellBox cell = ostrel::test::CellOfDay(*world.Form().Calendar1, shown.day());
+    QCOMPARE(calendar.grab().toImage().pixelColor(QPoint(cell.left + 1, cell.top + 1)),
              calendar.palette().color(QPalette::Active, QPalette::Highlight));
   }
 
@@ -110,9 +110,9 @@ class MainWindowTest : public QObject {
     const int shownPixels = QFontInfo(Widget(form.Calendar1).font()).pixelSize();
     QCOMPARE(shownPixels, desktopPoints == 9 ? 11 : QFontInfo(desktop).pixelSize());
     for (int column = 0; column < 7; ++column) {
-      const ostrel::qt::TCalendar& calendar = Widget(form.Calendar1);
-      const QString name = calendar.DayName(column);
-      QVERIFY2(calendar.fontMetrics().horizontalAdvance(name) <= calendar.CellRect(0, column).width(),
+      const ostrel::qt::CalendarView& calendar = Widget(form.Calendar1);
+      const QString name = QString::fromStdU16String(calendar.Core().DayName(column));
+      QVERIFY2(calendar.fontMetrics().horizontalAdvance(name) <= calendar.Core().Port().Layout().Cell(0, column).width,
                qPrintable(name));
     }
     QCOMPARE(form.ListView1->RowCount(), 3);

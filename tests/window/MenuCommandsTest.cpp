@@ -55,7 +55,7 @@ class MenuCommandsTest : public QObject {
     TForm1& form = world.Form();
     QVERIFY(world.ShowAndActivate());
     auto& window = ostrel::qt::WindowOf(form);
-    QWidget* calendar = &ostrel::qt::WidgetOf<ostrel::qt::TCalendar>(*form.Calendar1);
+    QWidget* calendar = &ostrel::qt::WidgetOf<ostrel::qt::CalendarView>(*form.Calendar1);
     QTRY_COMPARE(window.focusWidget(), calendar);
     if (opening == Qt::Key_Alt) {
       QTest::keyPress(calendar, Qt::Key_Alt);

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "controls/MonthGrid.h"
+#include "tests/support/CalendarCells.h"
 
 namespace fs = std::filesystem;
 
@@ -75,10 +76,8 @@ bool WindowWorld::ShowAndActivate() {
 }
 
 void WindowWorld::ClickDay(int day) {
-  ostrel::qt::TCalendar& calendar = Widget(form_->Calendar1);
-  const ostrel::MonthGrid grid(calendar.Year(), calendar.Month());
-  const QPoint cell = calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).center();
-  QTest::mouseClick(&calendar, Qt::LeftButton, {}, cell);
+  const ostrel::CellBox cell = ostrel::test::CellOfDay(*form_->Calendar1, day);
+  QTest::mouseClick(&Widget(form_->Calendar1), Qt::LeftButton, {}, QPoint(cell.CentreX(), cell.CentreY()));
 }
 
 void Trigger(TForm1& form, const ostrel::TMenuItem* item) {

@@ -75,13 +75,15 @@ inline const std::string kPlaceholder = "No appointment !!!!";
 QByteArray FileBytes(const std::filesystem::path& file);
 
 // The Qt widgets behind the window, where the tests look and type as a user would.
-inline ostrel::qt::TForm& Widget(TForm1& form) { return ostrel::qt::WindowOf(form); }
-inline ostrel::qt::TCalendar& Widget(ostrel::TCalendar* control) {
-  return ostrel::qt::WidgetOf<ostrel::qt::TCalendar>(*control);
+inline ostrel::qt::FormWindow& Widget(TForm1& form) { return ostrel::qt::WindowOf(form); }
+inline ostrel::qt::CalendarView& Widget(ostrel::TCalendar* control) {
+  return ostrel::qt::WidgetOf<ostrel::qt::CalendarView>(*control);
 }
-inline ostrel::qt::TMemo& Widget(ostrel::TMemo* control) { return ostrel::qt::WidgetOf<ostrel::qt::TMemo>(*control); }
-inline ostrel::qt::TListView& Widget(ostrel::TListView* control) {
-  return ostrel::qt::WidgetOf<ostrel::qt::TListView>(*control);
+inline ostrel::qt::MemoEdit& Widget(ostrel::TMemo* control) {
+  return ostrel::qt::WidgetOf<ostrel::qt::MemoEdit>(*control);
+}
+inline ostrel::qt::ListTable& Widget(ostrel::TListView* control) {
+  return ostrel::qt::WidgetOf<ostrel::qt::ListTable>(*control);
 }
 // Chooses the command on the window's menu bar, as a click on it does.
 void Trigger(TForm1& form, const ostrel::TMenuItem* item);

@@ -17,7 +17,9 @@ void HandlePendingEvents();
 int ShownColumnWidth(const TListView& list, int column);
 // The text a cell holds for showing, at most as long as the system's list draws whole.
 std::u16string ShownCellText(const TListView& list, int row, int column);
-extern const std::size_t kLongestShownCell;
+// Whether the system's list draws a cell from a buffer of 260 characters, as Win32's does: it ends a cut text in
+// "..." only when the buffer holds the text whole.
+extern const bool kListDrawsFromA260CharacterBuffer;
 // Whether every caption shows whole in the "Date" column, not cut short.
 bool ShowsEveryCaptionWhole(const TListView& list);
 bool ShowsScrollBar(const TListView& list, bool vertical);

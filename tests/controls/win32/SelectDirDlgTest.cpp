@@ -150,6 +150,26 @@ TEST_F(SelectDirDlgTest, HasItsFixedLayoutAndTexts) {
   EXPECT_EQ(answerer.StepsLeft(), 0);
 }
 
+// Windows' own accessible objects name a dialog's control by the label just before it in z-order, without its "&".
+TEST_F(SelectDirDlgTest, EachControlFollowsTheLabelThatNamesItToAScreenReader) {
+  ModalAnswerer answerer({[&](HWND dialog) {
+    const struct {
+      Part label;
+      Part control;
+    } labelled[] = {{Part::kPathLabel, Part::kPathEdit},
+                    {Part::kDirListLabel, Part::kDirList},
+                    {Part::kFileListLabel, Part::kFileList},
+                    {Part::kDriveLabel, Part::kDriveBox}};
+    for (const auto& [label, control] : labelled) {
+      EXPECT_EQ(GetWindow(Control(dialog, control), GW_HWNDPREV), Control(dialog, label)) << IdOf(control);
+    }
+  }});
+  std::string folder;
+
+  EXPECT_FALSE(SelectDirectory(folder));
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+}
+
 // What the dialog showed when its directory list was first filled, which is after the folder was read.
 struct AtFirstFill {
   bool filled = false;

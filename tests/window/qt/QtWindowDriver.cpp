@@ -13,6 +13,7 @@
 #include "controls/qt/Calendar.h"
 #include "controls/qt/ListView.h"
 #include "controls/qt/SelectDirDlg.h"
+#include "tests/support/CalendarCells.h"
 #include "tests/support/qt/ScriptedModals.h"
 
 namespace ostrel::test {
@@ -56,19 +57,18 @@ class QtWindowDriver : public WindowDriver {
   }
 
   void ClickDay(int day) override {
-    auto& calendar = qt::WidgetOf<qt::TCalendar>(*form_.Calendar1);
-    const MonthGrid grid(calendar.Year(), calendar.Month());
-    QTest::mouseClick(&calendar, Qt::LeftButton, {},
-                      calendar.CellRect(grid.WeekRowOf(day) + 1, grid.ColumnOf(day)).center());
+    const CellBox cell = test::CellOfDay(*form_.Calendar1, day);
+    QTest::mouseClick(&qt::WidgetOf<qt::CalendarView>(*form_.Calendar1), Qt::LeftButton, {},
+                      QPoint(cell.CentreX(), cell.CentreY()));
   }
 
-  void PressKey(Key key) override { QTest::keyClick(&qt::WidgetOf<qt::TCalendar>(*form_.Calendar1), QtKey(key)); }
+  void PressKey(Key key) override { QTest::keyClick(&qt::WidgetOf<qt::CalendarView>(*form_.Calendar1), QtKey(key)); }
 
   std::string Caption() override { return window_.windowTitle().toStdString(); }
   std::string Pane() override { return form_.Memo1->Text(); }
 
   std::vector<std::string> Rows() override {
-    const auto& list = qt::WidgetOf<qt::TListView>(*form_.ListView1);
+    const auto& list = qt::WidgetOf<qt::ListTable>(*form_.ListView1);
     std::vector<std::string> rows;
     for (int row = 0; row < list.model()->rowCount(); ++row) {
       rows.push_back((list.CellText(row, 0) + " | " + list.CellText(row, 1)).toStdString());
@@ -76,7 +76,7 @@ class QtWindowDriver : public WindowDriver {
     return rows;
   }
 
-  bool ListVisible() override { return qt::WidgetOf<qt::TListView>(*form_.ListView1).isVisible(); }
+  bool ListVisible() override { return qt::WidgetOf<qt::ListTable>(*form_.ListView1).isVisible(); }
 
   bool Resize(int width, int height) override {
     form_.SetClientSize(width, height);
@@ -113,7 +113,7 @@ class QtWindowDriver : public WindowDriver {
   // Which window is active after a dialog is the window system's to say (the offscreen platform activates none):
   // what Qt keeps is the window's own focus, which the keyboard meets once the window is active.
   bool CalendarHasFocus() override {
-    auto* calendar = &qt::WidgetOf<qt::TCalendar>(*form_.Calendar1);
+    auto* calendar = &qt::WidgetOf<qt::CalendarView>(*form_.Calendar1);
     return QTest::qWaitFor([&] { return window_.focusWidget() == calendar; });
   }
 
@@ -121,7 +121,7 @@ class QtWindowDriver : public WindowDriver {
 
  private:
   TForm1& form_;
-  qt::TForm& window_;
+  qt::FormWindow& window_;
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "WindowDriver.h"
 #include "controls/win32/Native.h"
 #include "controls/win32/SelectDirDlgIds.h"
+#include "tests/support/CalendarCells.h"
 #include "tests/support/win32/ModalAnswerer.h"
 
 namespace ostrel::test {
@@ -89,8 +90,8 @@ class Win32WindowDriver : public WindowDriver {
 
   void ClickDay(int day) override {
     HWND calendar = form_.Calendar1->GetNative().Window();
-    const POINT cell = win32::CentreOfDay(*form_.Calendar1, day);
-    const LPARAM at = MAKELPARAM(cell.x, cell.y);
+    const CellBox cell = test::CellOfDay(*form_.Calendar1, day);
+    const LPARAM at = MAKELPARAM(cell.CentreX(), cell.CentreY());
     SendMessageW(calendar, WM_LBUTTONDOWN, MK_LBUTTON, at);
     SendMessageW(calendar, WM_LBUTTONUP, 0, at);
     ProcessMessages();

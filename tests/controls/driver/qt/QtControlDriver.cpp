@@ -72,16 +72,14 @@ std::uint32_t SystemColour(Colour colour) {
   return 0;
 }
 
-std::u16string ShownDayName(const TCalendar& calendar, int column) {
-  return qt::WidgetOf<qt::TCalendar>(calendar).DayName(column).toStdU16String();
-}
+std::u16string ShownDayName(const TCalendar& calendar, int column) { return calendar.Core().DayName(column); }
 
 DayNameForms LocaleDayNameForms() {
   return {LocaleNames(QLocale::LongFormat), LocaleNames(QLocale::ShortFormat), LocaleNames(QLocale::NarrowFormat)};
 }
 
 int TextWidthIn(const TCalendar& calendar, std::u16string_view text) {
-  return qt::WidgetOf<qt::TCalendar>(calendar).fontMetrics().horizontalAdvance(
+  return qt::WidgetOf<qt::CalendarView>(calendar).fontMetrics().horizontalAdvance(
       QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size())));
 }
 
@@ -130,12 +128,12 @@ void WhileABoxIsOpen(const std::function<void()>& during) {
 }
 
 void CloseWhenRunning(TForm& form) {
-  qt::TForm& window = qt::WindowOf(form);
+  qt::FormWindow& window = qt::WindowOf(form);
   QTimer::singleShot(0, &window, [&window] { window.close(); });
 }
 
 bool ClientAreaReachesTheFrame(const TForm& form) {
-  const qt::TForm& window = qt::WindowOf(form);
+  const qt::FormWindow& window = qt::WindowOf(form);
   return window.ClientArea()->geometry().bottom() + 1 == window.height();
 }
 

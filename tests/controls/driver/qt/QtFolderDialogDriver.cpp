@@ -55,8 +55,8 @@ void TypePath(ShownWindow dialog, const std::string& text) {
 std::vector<std::string> DirListTexts(ShownWindow dialog) { return Texts(*FolderDialog(dialog).DirList); }
 
 std::string SelectedDirItem(ShownWindow dialog) {
-  const QListWidgetItem* item = FolderDialog(dialog).DirList->currentItem();
-  return item == nullptr ? std::string() : item->text().toStdString();
+  const QList<QListWidgetItem*> selected = FolderDialog(dialog).DirList->selectedItems();
+  return selected.isEmpty() ? std::string() : selected.first()->text().toStdString();
 }
 
 std::vector<std::string> FileListTexts(ShownWindow dialog) { return Texts(*FolderDialog(dialog).FileList); }

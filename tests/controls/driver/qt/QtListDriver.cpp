@@ -14,8 +14,8 @@
 namespace ostrel::test {
 namespace {
 
-qt::TListView& Widget(const TListView& list) { return qt::WidgetOf<qt::TListView>(list); }
-qt::TMemo& Widget(const TMemo& memo) { return qt::WidgetOf<qt::TMemo>(memo); }
+qt::ListTable& Widget(const TListView& list) { return qt::WidgetOf<qt::ListTable>(list); }
+qt::MemoEdit& Widget(const TMemo& memo) { return qt::WidgetOf<qt::MemoEdit>(memo); }
 
 Qt::Key QtKey(ListKey key) {
   switch (key) {
@@ -29,13 +29,13 @@ Qt::Key QtKey(ListKey key) {
   return Qt::Key_unknown;
 }
 
-QRect CellRect(const qt::TListView& view, int row, int column) {
+QRect CellRect(const qt::ListTable& view, int row, int column) {
   return view.visualRect(view.model()->index(row, column));
 }
 
 }  // namespace
 
-const std::size_t kLongestShownCell = kShownCellLength;
+const bool kListDrawsFromA260CharacterBuffer = false;
 
 void HandlePendingEvents() { QCoreApplication::processEvents(); }
 
@@ -46,7 +46,7 @@ std::u16string ShownCellText(const TListView& list, int row, int column) {
 }
 
 bool ShowsEveryCaptionWhole(const TListView& list) {
-  const qt::TListView& view = Widget(list);
+  const qt::ListTable& view = Widget(list);
   for (int row = 0; row < view.model()->rowCount(); ++row) {
     if (!ShowsWhole(view, view.model()->index(row, 0))) return false;
   }
@@ -56,7 +56,7 @@ bool ShowsEveryCaptionWhole(const TListView& list) {
 // The view lays out its scroll bars on a timer after a column's width changes.
 bool ShowsScrollBar(const TListView& list, bool vertical) {
   QTest::qWait(20);
-  const qt::TListView& view = Widget(list);
+  const qt::ListTable& view = Widget(list);
   const QScrollBar* bar = vertical ? view.verticalScrollBar() : view.horizontalScrollBar();
   return bar->isVisibleTo(&view);
 }
@@ -70,7 +70,7 @@ void SetFontPixels(TListView& list, int pixels) {
 }
 
 void FocusByKeyboard(TListView& list) {
-  qt::TListView& view = Widget(list);
+  qt::ListTable& view = Widget(list);
   view.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(view.window()));
   view.clearFocus();  // from elsewhere, as Tab comes
@@ -86,7 +86,7 @@ int CurrentRow(const TListView& list) {
 }
 
 int RowsInView(const TListView& list) {
-  const qt::TListView& view = Widget(list);
+  const qt::ListTable& view = Widget(list);
   int whole = 0;
   for (int row = 0; row < view.model()->rowCount(); ++row) {
     if (view.viewport()->rect().contains(CellRect(view, row, 0))) ++whole;
@@ -95,12 +95,12 @@ int RowsInView(const TListView& list) {
 }
 
 void ClickCell(TListView& list, int row, int column) {
-  qt::TListView& view = Widget(list);
+  qt::ListTable& view = Widget(list);
   QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, CellRect(view, row, column).center());
 }
 
 bool ShowsSelected(const TListView& list, int row, int column) {
-  const qt::TListView& view = Widget(list);
+  const qt::ListTable& view = Widget(list);
   return view.selectionModel()->isSelected(view.model()->index(row, column));
 }
 

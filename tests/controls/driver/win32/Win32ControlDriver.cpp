@@ -112,7 +112,7 @@ std::uint32_t SystemColour(Colour colour) {
   return 0;
 }
 
-std::u16string ShownDayName(const TCalendar& calendar, int column) { return win32::DayName(calendar, column); }
+std::u16string ShownDayName(const TCalendar& calendar, int column) { return calendar.Core().DayName(column); }
 
 DayNameForms LocaleDayNameForms() {
   return {LocaleNames(LOCALE_SDAYNAME7, LOCALE_SDAYNAME1), LocaleNames(LOCALE_SABBREVDAYNAME7, LOCALE_SABBREVDAYNAME1),

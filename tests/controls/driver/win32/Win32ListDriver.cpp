@@ -35,8 +35,7 @@ RECT CellRect(const TListView& list, int row, int column) {
 
 }  // namespace
 
-// The list draws from a buffer of 260 characters.
-const std::size_t kLongestShownCell = 259;
+const bool kListDrawsFromA260CharacterBuffer = true;
 
 void HandlePendingEvents() {
   MSG message;
