@@ -12,13 +12,7 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
+from atspi_checks import check, descendants, failures
 
 
 def find(predicate, seconds):
@@ -32,14 +26,6 @@ def find(predicate, seconds):
                     return node
         GLib.usleep(200000)
     return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def keys_heard(keys):

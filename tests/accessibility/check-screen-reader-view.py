@@ -12,15 +12,8 @@ import sys
 import pyatspi
 from gi.repository import GLib
 
+from atspi_checks import check, descendants, failures
 from full_dates import full_date, grid_cell
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
 
 
 def find_application(name, seconds):
@@ -31,14 +24,6 @@ def find_application(name, seconds):
                 return application
         GLib.usleep(200000)
     return None
-
-
-def descendants(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def named(root, role, name):
