@@ -54,6 +54,7 @@ class Converter {
     while (inLeft > 0) {
       const int failure = Convert(&in, &inLeft, text);
       if (failure == 0 || failure == E2BIG) continue;
+      Convert(nullptr, nullptr, text);  // a letter held back for a mark (1258) comes before the replacement
       text.push_back(kReplacement);
       const std::size_t skipped = failure == EILSEQ ? 1 : inLeft;
       in += skipped;

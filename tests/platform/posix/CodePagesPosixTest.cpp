@@ -76,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, UndefinedBytesTest,
                          testing::Values(BrokenCase{"lead_byte_cut_at_the_end", 932, "\x89\xef\x8b", u"会\uFFFD"},
                                          BrokenCase{"lead_byte_before_a_space", 932, "\x89 \x8e\x9e", u"\uFFFD 時"},
                                          BrokenCase{"byte_the_page_lacks", 1251, "\x98\xc2", u"\uFFFD\u0412"},
+                                         BrokenCase{"byte_the_page_lacks_after_a_letter_that_may_take_a_mark", 1258,
+                                                    "a\x81\x62", u"a\uFFFDb"},
                                          BrokenCase{"long_text_past_one_chunk", 1251, std::string(700, '\xc2') + "\x98",
                                                     std::u16string(700, u'\u0412') + u"\uFFFD"}),
                          [](const auto& info) { return std::string(info.param.name); });
