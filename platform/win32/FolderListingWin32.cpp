@@ -34,6 +34,13 @@ std::string Converted(const std::wstring& name, UINT codePage, DWORD flags, BOOL
 // The name in the ANSI code page, or nothing where it cannot write it as it is: a best fit or a "?" would name
 // another file, or none.
 std::optional<std::string> AnsiName(const std::wstring& name) {
+  // A system set to UTF-8 as its ANSI code page writes every name but a broken one; that conversion refuses the
+  // best-fit flag and the lossy report.
+  if (GetACP() == CP_UTF8) {
+    std::string bytes = Converted(name, CP_UTF8, WC_ERR_INVALID_CHARS, nullptr);
+    if (bytes.empty() && !name.empty()) return std::nullopt;
+    return bytes;
+  }
   BOOL lossy = FALSE;
   std::string bytes = Converted(name, CP_ACP, WC_NO_BEST_FIT_CHARS, &lossy);
   if (lossy) return std::nullopt;
