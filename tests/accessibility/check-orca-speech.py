@@ -3,12 +3,13 @@
 read from its debug log: the selected day when the calendar gets the focus and each calendar key's new day once with
 its appointments; Tab round the window; the month list's rows on Tab, Down, End and Home; the menu bar opened by Alt
 and by F10 with a command chosen each way and by its letter, the focus said where it was once the command is done;
-the Settings dialog and its Confirm box; and the calendar's keys working again at the end. Run inside the D-Bus
-session, accessibility bus and display that Orca runs on.
+the Settings dialog's controls by their names, a move in its folder list and in its Drives box, and its Confirm box;
+and the calendar's keys working again at the end. Run inside the D-Bus session, accessibility bus and display that
+Orca runs on.
 
     check-orca-speech.py LANGUAGE ORCA_LOG DATA_FOLDER PROGRAM     LANGUAGE: en or de, the language Ostrel runs in
 
-The day files are written into DATA_FOLDER (DAY_LINES); no other day has one.
+The day files are written into DATA_FOLDER (DAY_LINES), no other day has one, and the SUBFOLDERS are made there.
 """
 import calendar
 import datetime
@@ -26,6 +27,8 @@ LAST_DAY = calendar.monthrange(TODAY.year, TODAY.month)[1]
 # their own.
 DAY_LINES = {1: ["Team meeting"], 2: ["Gym"], LAST_DAY: ["Pay rent"], TODAY.day: ["Dentist 10:00", "Call Ann"]}
 NO_APPOINTMENT = "No appointment !!!!"
+# Folders in the data folder, so that the folder list has subfolders to move to.
+SUBFOLDERS = ["Archive", "Backup"]
 WEBSITE_TEXT = "Created By Quillmoor."
 # Orca writes each utterance as SPEECH OUTPUT: 'text', then an optional voice and the voice's settings.
 UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: voice=\w+)? ?\{", re.S)
@@ -149,6 +152,8 @@ def main():
     log = OrcaLog(log_path)
     session = Session(language, log)
     write_day_files(data_folder)
+    for name in SUBFOLDERS:
+        os.makedirs(os.path.join(data_folder, name), exist_ok=True)
 
     started = log.wait(lambda said: said, 60)
     check(bool(started), f"Orca speaks: {started[:1]}")
@@ -262,7 +267,7 @@ def check_settings(session, data_folder):
     open_menu_bar(session, "F10")
     said = session.log.after_keys(["Right", "Return"], saying("Select Directory"))
     check(saying("Select Directory")(said), f"F10, Right, Enter opens the Settings dialog: {said}")
-    check_settings_dialog(session, said)
+    check_settings_dialog(session, data_folder, said)
     missing = os.path.join(data_folder, "missing")
     session.log.set_mark()
     subprocess.run(["xdotool", "key", "ctrl+a"], check=True, timeout=10)
@@ -276,9 +281,56 @@ def check_settings(session, data_folder):
     check(not os.path.exists(missing), "Settings left by Esc made no folder")
 
 
-def check_settings_dialog(session, said_on_opening):
-    """The Settings dialog's own controls, each named and saying its value, are checked here; the dialog is open,
-    its path box focused, and stays so."""
+def check_settings_dialog(session, data_folder, said_on_opening):
+    """The dialog's controls, each said by its label's name as the keyboard reaches it: the path box with its folder,
+    the folder list's rows told apart as the path's folders and its subfolders, and a Down in the Drives box saying
+    the drive while the focus stays in the box. The dialog is left open on its path box."""
+    check(saying("Directory Name:")(said_on_opening) and saying(data_folder)(said_on_opening),
+          f"the dialog opens on the path box, said by its name with its folder: {said_on_opening}")
+    said = session.log.after_keys(["Tab"], saying("Directories:"))
+    check(saying("Directories:")(said), f"Tab reaches the folder list, said by its name: {said}")
+    said = session.log.after_keys(["Down"], saying(f"{SUBFOLDERS[0]}, folder"))
+    check(folder_rows_said(said) == [f"{SUBFOLDERS[0]}, folder"],
+          f"Down in the folder list says its first subfolder as a folder, no other row: {said}")
+    said = session.log.after_keys(["Tab"], saying("Drives:"))
+    check(saying("Drives:")(said), f"Tab reaches the Drives box, said by its name: {said}")
+    drive = drive_of(data_folder)
+    # The box lists the drives sorted: on the last one, only Up moves.
+    key = "Down" if any(root > drive for root in mount_points()) else "Up"
+    said = session.log.after_keys([key], lambda said: drives_said(said, drive))
+    moved_to = drives_said(said, drive)
+    check(bool(moved_to), f"{key} in the Drives box says the drive it moves to: {said}")
+    folders = [os.path.basename(root) or root for root in moved_to]
+    check(not any(text.split(",")[0] in folders for text in said_text(said)),
+          f"and the focus stays in the box, no folder row of that drive is said: {said}")
+    said = session.log.after_keys(["alt+n"], saying("Directory Name:"))
+    check(saying("Directory Name:")(said), f"Alt+N goes back to the path box: {said}")
+
+
+def said_text(said):
+    return [text.strip().removesuffix(".") for text in said]
+
+
+def folder_rows_said(said):
+    return [text for text in said_text(said) if text.endswith(", folder") or text.endswith(", open folder")]
+
+
+def mount_points():
+    with open("/proc/self/mounts", encoding="utf-8", errors="replace") as table:
+        # The table writes a space, tab, newline and backslash in a name as octal escapes.
+        return {re.sub(r"\\([0-7]{3})", lambda code: chr(int(code[1], 8)), line.split()[1]) for line in table}
+
+
+def drive_of(folder):
+    return max((root for root in mount_points() if folder == root or folder.startswith(root.rstrip("/") + "/")),
+               key=len)
+
+
+def drives_said(said, other_than):
+    """The mount points other than the given one that an utterance begins with, as Orca says a drive and its
+    state."""
+    roots = mount_points() - {other_than}
+    return [text.split()[0] for text in said_text(said) if text and text.split()[0] in roots]
 
 
 def check_calendar_keys_go_on(session):
