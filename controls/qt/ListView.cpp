@@ -1,6 +1,5 @@
 #include "controls/qt/ListView.h"
 
-#include <QAccessible>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -9,6 +8,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "controls/qt/CurrentItemAnnouncement.h"
 #include "controls/qt/MirroredPlacement.h"
 
 namespace ostrel {
@@ -113,16 +113,7 @@ void ListTable::TakeCurrentRow() {
   if (currentIndex() != model_.index(row, 0) || !selectionModel()->isSelected(currentIndex())) {
     setCurrentIndex(model_.index(row, 0));
   }
-  QMetaObject::invokeMethod(this, &ListTable::AnnounceCurrentRow, Qt::QueuedConnection);
-}
-
-void ListTable::AnnounceCurrentRow() {
-  if (!hasFocus() || !currentIndex().isValid() || !QAccessible::isActive()) return;
-  QAccessibleInterface* table = QAccessible::queryAccessibleInterface(this);
-  if (!table || !table->tableInterface()) return;
-  QAccessibleEvent focus(this, QAccessible::Focus);
-  focus.setChild(table->indexOfChild(table->tableInterface()->cellAt(currentIndex().row(), 0)));
-  QAccessible::updateAccessibility(&focus);
+  AnnounceCurrentItemLater(*this);
 }
 
 // A click elsewhere than in a row's "Date" cell takes the focus and leaves no row selected.

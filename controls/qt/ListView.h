@@ -47,7 +47,6 @@ class ListTable : public QTableView, public ListPeer {
   void FitRowHeightToFont();
   int RowsInView() const;
   void TakeCurrentRow();
-  void AnnounceCurrentRow();
   void ShowSelection(bool shown);
 
   ostrel::TControl::Native native_{this};

@@ -14,6 +14,7 @@
 
 #include "controls/FolderDialog.h"
 #include "controls/MessageBoxes.h"
+#include "controls/qt/CurrentItemAnnouncement.h"
 #include "controls/qt/FileNameText.h"
 #include "controls/qt/MirroredPlacement.h"
 #include "controls/qt/ModalSeam.h"
@@ -180,11 +181,12 @@ void TSelectDirDlg::showEvent(QShowEvent* event) {
 
 // Enter elsewhere reaches the default button, which is OK.
 bool TSelectDirDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == DirList && event->type() == QEvent::FocusIn && DirList->currentRow() < 0) {
-    // The folder shown becomes current as the list takes the focus, so that a screen reader says it.
+  if (watched == DirList && event->type() == QEvent::FocusIn) {
+    // The folder shown becomes current as the list takes the focus, and a screen reader says it.
     const QModelIndexList selected = DirList->selectionModel()->selectedIndexes();
-    if (!selected.isEmpty())
+    if (DirList->currentRow() < 0 && !selected.isEmpty())
       DirList->selectionModel()->setCurrentIndex(selected.first(), QItemSelectionModel::NoUpdate);
+    qt::AnnounceCurrentItemLater(*DirList);
   }
   if (watched == DirList && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();

@@ -287,8 +287,10 @@ def check_settings_dialog(session, data_folder, said_on_opening):
     the drive while the focus stays in the box. The dialog is left open on its path box."""
     check(saying("Directory Name:")(said_on_opening) and saying(data_folder)(said_on_opening),
           f"the dialog opens on the path box, said by its name with its folder: {said_on_opening}")
-    said = session.log.after_keys(["Tab"], saying("Directories:"))
-    check(saying("Directories:")(said), f"Tab reaches the folder list, said by its name: {said}")
+    shown = f"{os.path.basename(data_folder)}, open folder"
+    said = session.log.after_keys(["Tab"], saying(shown))
+    check(saying("Directories:")(said) and saying(shown)(said),
+          f"Tab reaches the folder list, said by its name and the folder shown: {said}")
     said = session.log.after_keys(["Down"], saying(f"{SUBFOLDERS[0]}, folder"))
     check(folder_rows_said(said) == [f"{SUBFOLDERS[0]}, folder"],
           f"Down in the folder list says its first subfolder as a folder, no other row: {said}")
