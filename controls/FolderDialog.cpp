@@ -54,19 +54,20 @@ std::vector<std::string> FileRows(const FolderListing& listing) {
 }
 
 DirList DirListOf(const std::string& root, const std::string& folder, const std::vector<std::string>& subfolders) {
-  DirList list{{{root, root, 0, true}}, 0};
+  DirList list{{{root, root, 0, true, {}}}, 0};
   for (std::string::size_type start = root.size(); start < folder.size();) {
     const std::string::size_type end = std::min(FindDelimiter(folder, kPathDelimiter, start), folder.size());
     if (end > start) {
       const std::string name = folder.substr(start, end - start);
       const DirItem& parent = list.items.back();
-      list.items.push_back({name, Joined(parent.path, name), parent.depth + 1, true});
+      list.items.push_back({name, Joined(parent.path, name), parent.depth + 1, true, {}});
     }
     start = end + 1;
   }
   list.shownAt = static_cast<int>(list.items.size()) - 1;
   const std::string shown = list.items.back().path;
-  for (const std::string& name : subfolders) list.items.push_back({name, Joined(shown, name), list.shownAt + 1, false});
+  for (const std::string& name : subfolders)
+    list.items.push_back({name, Joined(shown, name), list.shownAt + 1, false, {}});
   return list;
 }
 
