@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "controls/FolderDialog.h"
 #include "controls/MessageBoxes.h"
@@ -55,71 +56,89 @@ QString DisplayPath(const std::string& path) {
 TSelectDirDlg::TSelectDirDlg(const std::string& startFolder, QWidget* parent) : QDialog(parent) {
   setWindowTitle(QString::fromUtf8(folder_dialog::kCaption));
   setFixedSize(folder_dialog::kClientWidth, folder_dialog::kClientHeight);
-  CreateControls();
-  PlaceControls();
   folder_dialog::Controller::EnterStart(startFolder);
-  controller_.Fill();
-}
-
-void TSelectDirDlg::CreateControls() {
-  DirLabel = new QLabel(QString::fromUtf8(folder_dialog::kPathLabel), this);
-  DirEdit = new QLineEdit(this);
-  DirListLabel = new QLabel(QString::fromUtf8(folder_dialog::kDirListLabel), this);
-  DirList = new QListWidget(this);
-  FileListLabel = new QLabel(QString::fromUtf8(folder_dialog::kFileListLabel), this);
-  FileList = new QListWidget(this);
-  DriveLabel = new QLabel(QString::fromUtf8(folder_dialog::kDriveLabel), this);
-  DriveCombo = new QComboBox(this);
-  OKButton = new QPushButton(StandardButtonText(QDialogButtonBox::Ok), this);
-  CancelButton = new QPushButton(StandardButtonText(QDialogButtonBox::Cancel), this);
-
-  // A screen reader names each control by its label; Qt's lists and boxes do not take their buddy's text.
-  const std::pair<QWidget*, const char*> labelled[] = {{DirEdit, folder_dialog::kPathLabel},
-                                                       {DirList, folder_dialog::kDirListLabel},
-                                                       {FileList, folder_dialog::kFileListLabel},
-                                                       {DriveCombo, folder_dialog::kDriveLabel}};
-  for (const auto& [control, label] : labelled) {
-    control->setAccessibleName(QString::fromStdString(folder_dialog::LabelName(label)));
-  }
-  DirLabel->setBuddy(DirEdit);
-  DirListLabel->setBuddy(DirList);
-  FileListLabel->setBuddy(FileList);
-  DriveLabel->setBuddy(DriveCombo);
-  DirList->setItemDelegate(new DepthIndentDelegate(DirList));
-  FileList->setEnabled(false);
-  OKButton->setDefault(true);
-
-  DirList->installEventFilter(this);
-  connect(DirList, &QListWidget::itemDoubleClicked, this,
-          [this](QListWidgetItem* item) { controller_.OpenDirRow(DirList->row(item)); });
-  connect(DriveCombo, &QComboBox::activated, this, [this](int index) { controller_.ChooseDrive(index); });
-  connect(OKButton, &QPushButton::clicked, this, [this] { controller_.Ok(Folder()); });
-  connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+  window_.Build();
+  DirLabel = LabelOf(folder_dialog::Part::kPathLabel);
+  DirListLabel = LabelOf(folder_dialog::Part::kDirListLabel);
+  FileListLabel = LabelOf(folder_dialog::Part::kFileListLabel);
+  DriveLabel = LabelOf(folder_dialog::Part::kDriveLabel);
 }
 
 // Linux offers no network connections: no button for them.
-void TSelectDirDlg::PlaceControls() {
-  // In the order of the parts.
-  QWidget* const byPart[] = {DirLabel,   DirEdit,    DirListLabel, DirList,  FileListLabel, FileList,
-                             DriveLabel, DriveCombo, nullptr,      OKButton, CancelButton};
-  for (const folder_dialog::Place& place : folder_dialog::kPlaces) {
-    QWidget* widget = byPart[static_cast<int>(place.part)];
-    if (widget != nullptr) qt::Place(*widget, place.x, place.y, place.width, place.height);
+bool TSelectDirDlg::OffersNetwork() const { return false; }
+
+void TSelectDirDlg::Make(const folder_dialog::PartSpec& spec) {
+  QWidget* widget = Made(spec);
+  widgets_[static_cast<std::size_t>(spec.part)] = widget;
+  qt::Place(*widget, spec.place.x, spec.place.y, spec.place.width, spec.place.height);
+  // Qt's lists and boxes do not take their buddy's text as their name.
+  if (spec.label) {
+    widget->setAccessibleName(QString::fromStdString(spec.name));
+    LabelOf(*spec.label)->setBuddy(widget);
   }
 }
+
+QWidget* TSelectDirDlg::Made(const folder_dialog::PartSpec& spec) {
+  using folder_dialog::Kind;
+  const folder_dialog::Part part = spec.part;
+  switch (spec.kind) {
+    case Kind::kLabel: return new QLabel(QString::fromUtf8(spec.text), this);
+    case Kind::kPathBox: return DirEdit = new QLineEdit(this);
+    case Kind::kFolderList:
+      DirList = new QListWidget(this);
+      DirList->setItemDelegate(new DepthIndentDelegate(DirList));
+      DirList->installEventFilter(this);
+      connect(DirList, &QListWidget::itemDoubleClicked, this, [this, part] { window_.Opened(part); });
+      return DirList;
+    case Kind::kFileList:
+      FileList = new QListWidget(this);
+      FileList->setEnabled(false);
+      return FileList;
+    case Kind::kDriveBox:
+      DriveCombo = new QComboBox(this);
+      connect(DriveCombo, &QComboBox::activated, this, [this, part](int index) { window_.Chose(part, index); });
+      return DriveCombo;
+    case Kind::kButton:
+    case Kind::kOkButton:
+    case Kind::kCancelButton: break;
+  }
+  auto* button = new QPushButton(this);
+  if (spec.kind == Kind::kOkButton) {
+    OKButton = button;
+    button->setText(StandardButtonText(QDialogButtonBox::Ok));
+    button->setDefault(true);
+  } else if (spec.kind == Kind::kCancelButton) {
+    CancelButton = button;
+    button->setText(StandardButtonText(QDialogButtonBox::Cancel));
+  } else {
+    button->setText(QString::fromUtf8(spec.text));
+  }
+  connect(button, &QPushButton::clicked, this, [this, part] { window_.Pressed(part); });
+  return button;
+}
+
+QWidget* TSelectDirDlg::WidgetOf(folder_dialog::Part part) const { return widgets_[static_cast<std::size_t>(part)]; }
+
+QLabel* TSelectDirDlg::LabelOf(folder_dialog::Part part) const { return static_cast<QLabel*>(WidgetOf(part)); }
 
 std::string TSelectDirDlg::Folder() const {
   return DirEdit->text() == shownText_ ? shownFolder_ : EncodePath(DirEdit->text());
 }
 
-void TSelectDirDlg::ShowPath(const std::string& folder) {
-  shownFolder_ = folder;
-  shownText_ = DisplayPath(folder);
+// Only the path box takes a text.
+void TSelectDirDlg::SetText(folder_dialog::Part, const std::string& text) {
+  shownFolder_ = text;
+  shownText_ = DisplayPath(text);
   DirEdit->setText(shownText_);
-  DirEdit->selectAll();
 }
 
-void TSelectDirDlg::FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) {
+std::string TSelectDirDlg::Text(folder_dialog::Part) const { return Folder(); }
+
+void TSelectDirDlg::SelectText(folder_dialog::Part) { DirEdit->selectAll(); }
+
+void TSelectDirDlg::Focus(folder_dialog::Part part) { WidgetOf(part)->setFocus(); }
+
+void TSelectDirDlg::FillFolders(folder_dialog::Part, const std::vector<folder_dialog::DirItem>& rows, int shownAt) {
   DirList->clear();
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -138,27 +157,34 @@ void TSelectDirDlg::FillDirList(const std::vector<folder_dialog::DirItem>& rows,
   }
 }
 
-void TSelectDirDlg::FillFileList(const std::vector<std::string>& rows) {
-  FileList->clear();
-  for (const std::string& row : rows) FileList->addItem(DisplayFileName(row, layoutDirection()));
+// The file list's rows are names; the drive box's are the mounted file systems, as the mount table lists them
+// (Linux has no drive letters).
+void TSelectDirDlg::FillRows(folder_dialog::Part part, const std::vector<std::string>& rows) {
+  if (part == folder_dialog::Part::kFileList) {
+    FileList->clear();
+    for (const std::string& row : rows) FileList->addItem(DisplayFileName(row, layoutDirection()));
+  } else {
+    DriveCombo->clear();
+    for (const std::string& root : rows) DriveCombo->addItem(DisplayPath(root));
+  }
 }
 
-// Linux has no drive letters: the drives are the mounted file systems, as the mount table lists them.
-void TSelectDirDlg::FillDrives(const std::vector<std::string>& drives) {
-  DriveCombo->clear();
-  for (const std::string& root : drives) DriveCombo->addItem(DisplayPath(root));
-}
+// Only the drive box is selected from.
+void TSelectDirDlg::Select(folder_dialog::Part, int index) { DriveCombo->setCurrentIndex(index); }
 
-void TSelectDirDlg::SelectDrive(int index) { DriveCombo->setCurrentIndex(index); }
+int TSelectDirDlg::Current(folder_dialog::Part) const { return DirList->currentRow(); }
 
-void TSelectDirDlg::FocusPath() {
-  DirEdit->setFocus();
-  DirEdit->selectAll();
-}
+void TSelectDirDlg::ShowNetworkConnections() {}
 
 bool TSelectDirDlg::Confirm(const std::string& question) { return ConfirmationBox(question); }
 
-void TSelectDirDlg::End() { accept(); }
+void TSelectDirDlg::Close(bool ok) {
+  if (ok) {
+    accept();
+  } else {
+    reject();
+  }
+}
 
 // Sorted as the user reads the names, ignoring case; the bytes decide between names that read the same. Each name
 // is decoded once, not at every comparison.
@@ -176,7 +202,7 @@ void TSelectDirDlg::SortAsShown(std::vector<std::string>& names) const {
 void TSelectDirDlg::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   CentreOnScreen(*this);
-  controller_.Shown();
+  window_.Shown();
 }
 
 // Enter elsewhere reaches the default button, which is OK.
@@ -191,7 +217,7 @@ bool TSelectDirDlg::eventFilter(QObject* watched, QEvent* event) {
   if (watched == DirList && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      controller_.Enter(folder_dialog::Part::kDirList, DirList->currentRow(), Folder());
+      window_.Enter(folder_dialog::Part::kDirList);
       return true;
     }
   }

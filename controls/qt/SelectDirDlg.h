@@ -2,9 +2,11 @@
 
 #include <QDialog>
 
+#include <iterator>
 #include <string>
+#include <vector>
 
-#include "controls/FolderDialogController.h"
+#include "controls/FolderDialogWindow.h"
 #include "controls/SelectDirDlg.h"
 
 class QComboBox;
@@ -15,8 +17,8 @@ class QPushButton;
 
 namespace ostrel {
 
-// The folder selection dialog in Qt widgets, placed by the neutral table; its behaviour is the neutral controller's.
-class TSelectDirDlg : public QDialog, private folder_dialog::View {
+// The folder selection dialog's parts in Qt widgets; the neutral window builds it of them and decides what each does.
+class TSelectDirDlg : public QDialog, private folder_dialog::Parts {
   Q_OBJECT
 
  public:
@@ -28,40 +30,47 @@ class TSelectDirDlg : public QDialog, private folder_dialog::View {
   std::string Folder() const;
 
   // The folder OK ended the dialog with, as bytes.
-  const std::string& Chosen() const { return controller_.Chosen(); }
+  const std::string& Chosen() const { return window_.Chosen(); }
 
   // The full path of the folder shown, as bytes.
-  const std::string& ShownFolder() const { return controller_.ShownFolder(); }
+  const std::string& ShownFolder() const { return window_.ShownFolder(); }
 
-  QLabel* DirLabel;
-  QLineEdit* DirEdit;
-  QLabel* DirListLabel;
-  QListWidget* DirList;
-  QLabel* FileListLabel;
-  QListWidget* FileList;
-  QLabel* DriveLabel;
-  QComboBox* DriveCombo;
-  QPushButton* OKButton;
-  QPushButton* CancelButton;
+  QLabel* DirLabel = nullptr;
+  QLineEdit* DirEdit = nullptr;
+  QLabel* DirListLabel = nullptr;
+  QListWidget* DirList = nullptr;
+  QLabel* FileListLabel = nullptr;
+  QListWidget* FileList = nullptr;
+  QLabel* DriveLabel = nullptr;
+  QComboBox* DriveCombo = nullptr;
+  QPushButton* OKButton = nullptr;
+  QPushButton* CancelButton = nullptr;
 
  protected:
   void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void CreateControls();
-  void PlaceControls();
-  void ShowPath(const std::string& folder) override;
-  void FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) override;
-  void FillFileList(const std::vector<std::string>& rows) override;
-  void FillDrives(const std::vector<std::string>& drives) override;
-  void SelectDrive(int index) override;
-  void FocusPath() override;
+  bool OffersNetwork() const override;
+  void Make(const folder_dialog::PartSpec& spec) override;
+  QWidget* Made(const folder_dialog::PartSpec& spec);
+  QWidget* WidgetOf(folder_dialog::Part part) const;
+  QLabel* LabelOf(folder_dialog::Part part) const;
+  void SetText(folder_dialog::Part part, const std::string& text) override;
+  std::string Text(folder_dialog::Part part) const override;
+  void SelectText(folder_dialog::Part part) override;
+  void Focus(folder_dialog::Part part) override;
+  void FillFolders(folder_dialog::Part part, const std::vector<folder_dialog::DirItem>& rows, int shownAt) override;
+  void FillRows(folder_dialog::Part part, const std::vector<std::string>& rows) override;
+  void Select(folder_dialog::Part part, int index) override;
+  int Current(folder_dialog::Part part) const override;
+  void ShowNetworkConnections() override;
   bool Confirm(const std::string& question) override;
-  void End() override;
+  void Close(bool ok) override;
   void SortAsShown(std::vector<std::string>& names) const override;
 
-  folder_dialog::Controller controller_{*this};
+  QWidget* widgets_[std::size(folder_dialog::kPlaces)] = {};
+  folder_dialog::Window window_{*this};
   std::string shownFolder_;
   QString shownText_;
 };

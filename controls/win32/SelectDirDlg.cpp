@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/FolderDialogController.h"
+#include "controls/FolderDialogWindow.h"
 #include "controls/MessageBoxes.h"
 #include "controls/OpenBoxes.h"
 #include "controls/win32/Dpi.h"
@@ -26,32 +26,41 @@ namespace {
 
 using namespace win32;
 using namespace win32::select_dir;
+using folder_dialog::Kind;
 using folder_dialog::Part;
 
-// The native side of each part, in tab order; where it stands is the neutral table's.
+// The native side of each kind of part.
 struct NativeControl {
-  Part part;
   const char* windowClass;
-  const char* text;
   DWORD style;
   DWORD exStyle;
 };
 
-constexpr NativeControl kControls[] = {
-    {Part::kPathLabel, "STATIC", folder_dialog::kPathLabel, SS_LEFT, 0},
-    {Part::kPathEdit, "EDIT", "", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE},
-    {Part::kDirListLabel, "STATIC", folder_dialog::kDirListLabel, SS_LEFT, 0},
-    {Part::kDirList, "LISTBOX", "",
-     LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
-     WS_EX_CLIENTEDGE},
-    {Part::kFileListLabel, "STATIC", folder_dialog::kFileListLabel, SS_LEFT, 0},
-    {Part::kFileList, "LISTBOX", "", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_DISABLED, WS_EX_CLIENTEDGE},
-    {Part::kDriveLabel, "STATIC", folder_dialog::kDriveLabel, SS_LEFT, 0},
-    {Part::kDriveBox, "COMBOBOX", "", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0},
-    {Part::kNetworkButton, "BUTTON", folder_dialog::kNetworkButton, BS_PUSHBUTTON | WS_TABSTOP, 0},
-    {Part::kOk, "BUTTON", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-    {Part::kCancel, "BUTTON", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 0},
-};
+NativeControl NativeOf(Kind kind) {
+  switch (kind) {
+    case Kind::kLabel: return {"STATIC", SS_LEFT, 0};
+    case Kind::kPathBox: return {"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE};
+    case Kind::kFolderList:
+      return {"LISTBOX",
+              LBS_NOTIFY | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP,
+              WS_EX_CLIENTEDGE};
+    case Kind::kFileList: return {"LISTBOX", LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_DISABLED, WS_EX_CLIENTEDGE};
+    case Kind::kDriveBox: return {"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0};
+    case Kind::kOkButton: return {"BUTTON", BS_DEFPUSHBUTTON | WS_TABSTOP, 0};
+    case Kind::kButton:
+    case Kind::kCancelButton: break;
+  }
+  return {"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0};
+}
+
+std::wstring TextOf(const folder_dialog::PartSpec& spec) {
+  switch (spec.kind) {
+    case Kind::kOkButton: return SystemOkCancelCaptions().ok;
+    case Kind::kCancelButton: return SystemOkCancelCaptions().cancel;
+    default: return Widen(spec.text);
+  }
+}
+
 // A combo box's height holds its dropped list.
 constexpr int kDroppedDriveList = 138;
 
@@ -95,7 +104,9 @@ void LetTheWindowSystemCatchUp() {
     MsgWaitForMultipleObjectsEx(0, nullptr, kMilliseconds - waited, QS_ALLINPUT, 0);
 }
 
-class FolderDialog : private folder_dialog::View {
+// The dialog's parts as Win32 controls, numbered by their parts; the neutral window builds it of them and decides
+// what each does.
+class FolderDialog : private folder_dialog::Parts {
  public:
   FolderDialog() = default;
   ~FolderDialog() override {
@@ -113,19 +124,22 @@ class FolderDialog : private folder_dialog::View {
   INT_PTR Handle(UINT message, WPARAM wParam, LPARAM lParam);
   void Initialise();
   void SizeAndCentre();
-  void CreateControls();
   void Command(int id, int notification);
-  void OpenSelectedFolder();
   Part FocusedPart() const;
-  void FocusPath() override;
-  void ShowPath(const std::string& folder) override;
-  void ReadingFolder() override;
-  void FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) override;
-  void FillFileList(const std::vector<std::string>& rows) override;
-  void FillDrives(const std::vector<std::string>& drives) override;
-  void SelectDrive(int index) override;
+  bool OffersNetwork() const override { return network_.Offered(); }
+  void Make(const folder_dialog::PartSpec& spec) override;
+  void SetText(Part part, const std::string& text) override;
+  std::string Text(Part part) const override;
+  void SelectText(Part part) override;
+  void Focus(Part part) override;
+  void FillFolders(Part part, const std::vector<folder_dialog::DirItem>& rows, int shownAt) override;
+  void FillRows(Part part, const std::vector<std::string>& rows) override;
+  void Select(Part part, int index) override;
+  int Current(Part part) const override;
+  void ShowNetworkConnections() override;
   bool Confirm(const std::string& question) override;
-  void End() override;
+  void Close(bool ok) override;
+  void ReadingFolder() override;
   void MeasureDirItem(MEASUREITEMSTRUCT& item) const;
   void DrawDirItem(const DRAWITEMSTRUCT& item) const;
   HWND Item(Part part) const { return GetDlgItem(window_, IdOf(part)); }
@@ -134,7 +148,7 @@ class FolderDialog : private folder_dialog::View {
   UINT dpi_ = 96;
   HFONT font_ = nullptr;
   NetworkConnections network_;
-  folder_dialog::Controller controller_{*this};
+  folder_dialog::Window dialog_{*this};
 };
 
 bool FolderDialog::Run(std::string& chosen) {
@@ -143,7 +157,7 @@ bool FolderDialog::Run(std::string& chosen) {
                                                  reinterpret_cast<LPARAM>(this));
   if (result == -1) throw Exception("Cannot show the folder dialog (error " + std::to_string(GetLastError()) + ")");
   if (result != IDOK) return false;
-  chosen = controller_.Chosen();
+  chosen = dialog_.Chosen();
   return true;
 }
 
@@ -180,10 +194,10 @@ void FolderDialog::Initialise() {
   dpi_ = WindowDpi(window_);
   font_ = CreateDialogFont(dpi_);
   SetWindowTextA(window_, folder_dialog::kCaption);
-  CreateControls();
+  // Sized and centred first: the window shows while the folder is read.
   SizeAndCentre();
-  controller_.Fill();
-  controller_.Shown();
+  dialog_.Build();
+  dialog_.Shown();
 }
 
 void FolderDialog::SizeAndCentre() {
@@ -195,66 +209,47 @@ void FolderDialog::SizeAndCentre() {
   CentreOnScreen(window_);
 }
 
-void FolderDialog::CreateControls() {
-  for (const NativeControl& control : kControls) {
-    const folder_dialog::Place& place = folder_dialog::PlaceOf(control.part);
-    if (control.part == Part::kNetworkButton && !network_.Offered()) continue;
-    const int height = place.height + (control.part == Part::kDriveBox ? kDroppedDriveList : 0);
-    const HWND created = CreateWindowExW(
-        control.exStyle, Widen(control.windowClass).c_str(), Widen(control.text).c_str(),
-        WS_CHILD | WS_VISIBLE | control.style, Scaled(place.x, dpi_), Scaled(place.y, dpi_), Scaled(place.width, dpi_),
-        Scaled(height, dpi_), window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(control.part))),
-        GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  }
-  SetDlgItemTextW(window_, IDOK, SystemOkCancelCaptions().ok.c_str());
-  SetDlgItemTextW(window_, IDCANCEL, SystemOkCancelCaptions().cancel.c_str());
-  SendMessageA(window_, DM_SETDEFID, IDOK, 0);
+void FolderDialog::Make(const folder_dialog::PartSpec& spec) {
+  const NativeControl native = NativeOf(spec.kind);
+  const folder_dialog::Place& place = spec.place;
+  const int height = place.height + (spec.kind == Kind::kDriveBox ? kDroppedDriveList : 0);
+  const HWND created = CreateWindowExW(
+      native.exStyle, Widen(native.windowClass).c_str(), TextOf(spec).c_str(), WS_CHILD | WS_VISIBLE | native.style,
+      Scaled(place.x, dpi_), Scaled(place.y, dpi_), Scaled(place.width, dpi_), Scaled(height, dpi_), window_,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(spec.part))), GetModuleHandleA(nullptr), nullptr);
+  SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (spec.kind == Kind::kOkButton) SendMessageA(window_, DM_SETDEFID, IDOK, 0);
 }
 
 void FolderDialog::Command(int id, int notification) {
   switch (id) {
     // Enter anywhere, or a click on OK.
-    case IDOK:
-      controller_.Enter(FocusedPart(), static_cast<int>(SendMessageA(Item(Part::kDirList), LB_GETCURSEL, 0, 0)),
-                        WindowText(Item(Part::kPathEdit)));
-      break;
-    case IDCANCEL: EndDialog(window_, IDCANCEL); break;
+    case IDOK: dialog_.Enter(FocusedPart()); break;
+    case IDCANCEL: dialog_.Pressed(Part::kCancel); break;
     case IdOf(Part::kDirList):
-      if (notification == LBN_DBLCLK) OpenSelectedFolder();
+      if (notification == LBN_DBLCLK) dialog_.Opened(Part::kDirList);
       break;
     case IdOf(Part::kDriveBox):
-      if (notification == CBN_SELCHANGE) {
-        controller_.ChooseDrive(static_cast<int>(SendMessageA(Item(Part::kDriveBox), CB_GETCURSEL, 0, 0)));
-      }
+      if (notification == CBN_SELCHANGE) dialog_.Chose(Part::kDriveBox, Current(Part::kDriveBox));
       break;
-    case IdOf(Part::kNetworkButton):
-      network_.Show(window_);
-      controller_.RefillDrives();
-      break;
+    case IdOf(Part::kNetworkButton): dialog_.Pressed(Part::kNetworkButton); break;
   }
 }
 
-void FolderDialog::OpenSelectedFolder() {
-  controller_.OpenDirRow(static_cast<int>(SendMessageA(Item(Part::kDirList), LB_GETCURSEL, 0, 0)));
-}
-
 Part FolderDialog::FocusedPart() const {
-  for (const NativeControl& control : kControls) {
-    if (GetFocus() == Item(control.part)) return control.part;
+  for (const folder_dialog::Place& place : folder_dialog::kPlaces) {
+    if (GetFocus() == Item(place.part)) return place.part;
   }
   return Part::kOk;
 }
 
-void FolderDialog::FocusPath() {
-  SetFocus(Item(Part::kPathEdit));
-  SendMessageA(Item(Part::kPathEdit), EM_SETSEL, 0, -1);
-}
+void FolderDialog::SetText(Part part, const std::string& text) { SetDlgItemTextA(window_, IdOf(part), text.c_str()); }
 
-void FolderDialog::ShowPath(const std::string& folder) {
-  SetDlgItemTextA(window_, IdOf(Part::kPathEdit), folder.c_str());
-  SendMessageA(Item(Part::kPathEdit), EM_SETSEL, 0, -1);
-}
+std::string FolderDialog::Text(Part part) const { return WindowText(Item(part)); }
+
+void FolderDialog::SelectText(Part part) { SendMessageA(Item(part), EM_SETSEL, 0, -1); }
+
+void FolderDialog::Focus(Part part) { SetFocus(Item(part)); }
 
 // The dialog shows, painted, with the path before the folder is read: under Wine the first entry of a folder costs a
 // read of all of it, a second for 340,000 entries. What the user does meanwhile waits in the queue for the lists.
@@ -265,8 +260,8 @@ void FolderDialog::ReadingFolder() {
   MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_ALLINPUT, 0);
 }
 
-void FolderDialog::FillDirList(const std::vector<folder_dialog::DirItem>& rows, int shownAt) {
-  const HWND list = Item(Part::kDirList);
+void FolderDialog::FillFolders(Part part, const std::vector<folder_dialog::DirItem>& rows, int shownAt) {
+  const HWND list = Item(part);
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   SendMessageA(list, LB_RESETCONTENT, 0, 0);
   for (const folder_dialog::DirItem& folder : rows) {
@@ -281,24 +276,28 @@ void FolderDialog::FillDirList(const std::vector<folder_dialog::DirItem>& rows, 
   InvalidateRect(list, nullptr, TRUE);
 }
 
-void FolderDialog::FillFileList(const std::vector<std::string>& rows) {
-  const HWND list = Item(Part::kFileList);
-  SendMessageA(list, WM_SETREDRAW, FALSE, 0);
-  SendMessageA(list, LB_RESETCONTENT, 0, 0);
-  for (const std::string& row : rows) SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
-  SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-  InvalidateRect(list, nullptr, TRUE);
+// The file list and the drive box.
+void FolderDialog::FillRows(Part part, const std::vector<std::string>& rows) {
+  const HWND control = Item(part);
+  const bool box = part == Part::kDriveBox;
+  SendMessageA(control, WM_SETREDRAW, FALSE, 0);
+  SendMessageA(control, box ? CB_RESETCONTENT : LB_RESETCONTENT, 0, 0);
+  for (const std::string& row : rows)
+    SendMessageA(control, box ? CB_ADDSTRING : LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row.c_str()));
+  SendMessageA(control, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(control, nullptr, TRUE);
 }
 
-void FolderDialog::FillDrives(const std::vector<std::string>& drives) {
-  const HWND box = Item(Part::kDriveBox);
-  SendMessageA(box, CB_RESETCONTENT, 0, 0);
-  for (const std::string& root : drives) SendMessageA(box, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(root.c_str()));
+// Only the drive box is selected from.
+void FolderDialog::Select(Part part, int index) {
+  SendMessageA(Item(part), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
-void FolderDialog::SelectDrive(int index) {
-  SendMessageA(Item(Part::kDriveBox), CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+int FolderDialog::Current(Part part) const {
+  return static_cast<int>(SendMessageA(Item(part), part == Part::kDriveBox ? CB_GETCURSEL : LB_GETCURSEL, 0, 0));
 }
+
+void FolderDialog::ShowNetworkConnections() { network_.Show(window_); }
 
 bool FolderDialog::Confirm(const std::string& question) {
   const bool yes = ConfirmationBox(question);
@@ -306,7 +305,7 @@ bool FolderDialog::Confirm(const std::string& question) {
   return yes;
 }
 
-void FolderDialog::End() { EndDialog(window_, IDOK); }
+void FolderDialog::Close(bool ok) { EndDialog(window_, ok ? IDOK : IDCANCEL); }
 
 void FolderDialog::MeasureDirItem(MEASUREITEMSTRUCT& item) const {
   const HDC dc = GetDC(window_);
