@@ -39,8 +39,10 @@ std::string LabelName(std::string_view label) {
   return name;
 }
 
+std::string_view SpokenDirKind(bool open) { return open ? ", open folder" : ", folder"; }
+
 std::string SpokenDirItem(const DirItem& item) {
-  return (item.ownName.empty() ? item.name : item.ownName) + (item.open ? ", open folder" : ", folder");
+  return (item.ownName.empty() ? item.name : item.ownName) + std::string(SpokenDirKind(item.open));
 }
 
 FolderListing ListedFolder(const std::string& folder) { return ListFolder(folder, kListedEntries); }

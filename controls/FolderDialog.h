@@ -96,8 +96,10 @@ inline constexpr char kNoNameForTheFolder[] =
     "The folder's name cannot be written in the system's code page, and the folder has no short name to stand for it";
 
 // A row of the directory list as a screen reader says it: its name, then "open folder" for a folder of the path
-// shown and "folder" for a subfolder, which the eye tells by the icon.
+// shown and "folder" for a subfolder, which the eye tells by the icon. The kind alone follows a name a back-end
+// shows in text of its own.
 std::string SpokenDirItem(const DirItem& item);
+std::string_view SpokenDirKind(bool open);
 
 // The drive box's entry for folder: the longest drive root it lies on ("X:" on Windows, none for a network share;
 // the mount points on Linux); -1 for none.

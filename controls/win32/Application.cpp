@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <objbase.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "controls/ErrorText.h"
@@ -59,14 +60,16 @@ TApplication::~TApplication() {
   if (native_->comStarted) CoUninitialize();
 }
 
+// The quit message's code ends the program; a queue that cannot be read ends it as failed, not as closed.
 int TApplication::Run() {
-  MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+  MSG message{};
+  BOOL got = FALSE;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) > 0) {
     if (MovedFocusWithTab(message)) continue;
     TranslateMessage(&message);
     DispatchMessageW(&message);
   }
-  return static_cast<int>(message.wParam);
+  return got < 0 ? EXIT_FAILURE : static_cast<int>(message.wParam);
 }
 
 void win32::StartCom() {

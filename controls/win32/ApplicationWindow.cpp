@@ -1,5 +1,9 @@
+#include <windows.h>
+
+#include <oleacc.h>
 #include <string>
 
+#include "controls/win32/AnnotatedAccessible.h"
 #include "controls/win32/Native.h"
 
 namespace ostrel::win32 {
@@ -35,6 +39,12 @@ void Restored(TApplication::Native& native) {
   ActivateMainForm(native);
 }
 
+// The window is shown, of no size, for the sake of its taskbar button: to a screen reader it is not there.
+LRESULT UnseenObject(HWND window, WPARAM wParam, LONG object) {
+  if (object != OBJID_CLIENT && object != OBJID_WINDOW) return 0;
+  return AnswerAnnotated(window, wParam, object, {.addedState = STATE_SYSTEM_INVISIBLE});
+}
+
 LRESULT ApplicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   TApplication::Native* native = NativeOf(window);
   if (!native) return DefWindowProcW(window, message, wParam, lParam);
@@ -53,6 +63,9 @@ LRESULT ApplicationProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lP
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && !HIWORD(wParam)) ActivateMainForm(*native);
       return 0;
+    case WM_GETOBJECT:
+      if (const LRESULT answer = UnseenObject(window, wParam, static_cast<LONG>(lParam))) return answer;
+      break;
   }
   return DefWindowProcW(window, message, wParam, lParam);
 }

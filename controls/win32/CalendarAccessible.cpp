@@ -3,11 +3,9 @@
 #include <optional>
 #include <string>
 
+#include "controls/win32/AccessibleObject.h"
 #include "controls/win32/ActiveAccessibility.h"
 #include "controls/win32/Native.h"
-
-// Interface ids are taken by __uuidof: liboleacc.a also exports IID_IAccessible, as a function thunk, and a plain
-// reference to it links to the thunk's code instead of the id.
 
 namespace ostrel::win32 {
 namespace {
@@ -43,7 +41,7 @@ HRESULT NoChild(VARIANT* variant) {
 
 // The object itself. Days are simple children, numbered by the day of the month; what is the calendar's own and
 // not the days' (its name, parent, place, keyboard) the system's standard object for the window answers.
-class CalendarAccessible final : public IAccessible {
+class CalendarAccessible final : public AccessibleObject {
  public:
   static CalendarAccessible* Create(HWND window, AccessibleDays& days, const ActiveAccessibility& calls) {
     IAccessible* standard = nullptr;
@@ -54,35 +52,6 @@ class CalendarAccessible final : public IAccessible {
   }
 
   void Disconnect() { days_ = nullptr; }
-
-  // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID id, void** object) override {
-    if (!object) return E_POINTER;
-    if (id != __uuidof(IUnknown) && id != __uuidof(IDispatch) && id != __uuidof(IAccessible)) {
-      *object = nullptr;
-      return E_NOINTERFACE;
-    }
-    *object = static_cast<IAccessible*>(this);
-    AddRef();
-    return S_OK;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return InterlockedIncrement(&references_); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const LONG left = InterlockedDecrement(&references_);
-    if (left == 0) delete this;
-    return left;
-  }
-
-  // IDispatch: clients call IAccessible directly; there is no type library.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
-    *count = 0;
-    return S_OK;
-  }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*, UINT*) override {
-    return E_NOTIMPL;
-  }
 
   // IAccessible
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override { return standard_->get_accParent(parent); }
@@ -216,13 +185,10 @@ class CalendarAccessible final : public IAccessible {
  private:
   CalendarAccessible(HWND window, AccessibleDays& days, const ActiveAccessibility& calls, IAccessible* standard)
       : window_(window), days_(&days), calls_(calls), standard_(standard) {}
-  ~CalendarAccessible() { standard_->Release(); }
+  ~CalendarAccessible() override { standard_->Release(); }
 
-  // A text, or S_FALSE for none.
   HRESULT Text(BSTR* answer, const std::u16string& text) const {
-    if (text.empty()) return S_FALSE;
-    *answer = calls_.sysAllocStringLen(reinterpret_cast<const wchar_t*>(text.data()), static_cast<UINT>(text.size()));
-    return *answer ? S_OK : E_OUTOFMEMORY;
+    return AccessibleText(calls_, answer, {reinterpret_cast<const wchar_t*>(text.data()), text.size()});
   }
 
   // The day a child id names, 0 for the calendar itself.
@@ -252,7 +218,6 @@ class CalendarAccessible final : public IAccessible {
   // Where a move ends: on a day, or nowhere (0).
   static HRESULT Reached(VARIANT* end, int day) { return day == 0 ? NoChild(end) : Answer(end, day); }
 
-  LONG references_ = 1;
   HWND window_;
   AccessibleDays* days_;
   const ActiveAccessibility& calls_;

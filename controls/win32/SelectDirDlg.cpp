@@ -6,6 +6,7 @@
 #include "controls/SelectDirDlg.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "controls/FolderDialogWindow.h"
 #include "controls/MessageBoxes.h"
 #include "controls/OpenBoxes.h"
+#include "controls/win32/AnnotatedAccessible.h"
 #include "controls/win32/Dpi.h"
 #include "controls/win32/Native.h"
 #include "controls/win32/NetworkConnections.h"
@@ -59,6 +61,38 @@ std::wstring TextOf(const folder_dialog::PartSpec& spec) {
     case Kind::kCancelButton: return SystemOkCancelCaptions().cancel;
     default: return Widen(spec.text);
   }
+}
+
+// A folder row's data: its depth, for the indent, and whether it is a folder of the path shown, for a screen reader.
+LPARAM RowData(const folder_dialog::DirItem& folder) { return (static_cast<LPARAM>(folder.depth) << 1) | folder.open; }
+int DepthOf(ULONG_PTR data) { return static_cast<int>(data >> 1); }
+bool OpenOf(ULONG_PTR data) { return (data & 1) != 0; }
+
+std::wstring RowText(HWND list, WPARAM row) {
+  std::wstring text(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, row, 0)) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()))));
+  return text;
+}
+
+// A row as the eye reads it, with what its icon tells.
+std::wstring SpokenFolderRow(HWND list, long child) {
+  const LRESULT rows = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  if (child < 1 || child > rows) return {};
+  const auto row = static_cast<WPARAM>(child - 1);
+  const auto data = static_cast<ULONG_PTR>(SendMessageW(list, LB_GETITEMDATA, row, 0));
+  return RowText(list, row) + Widen(folder_dialog::SpokenDirKind(OpenOf(data)));
+}
+
+constexpr UINT_PTR kSpokenRowsSubclass = 1;
+
+LRESULT CALLBACK SpeakFolderRows(HWND list, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR) {
+  if (message == WM_GETOBJECT && static_cast<LONG>(lParam) == OBJID_CLIENT) {
+    if (const LRESULT answer = AnswerAnnotated(list, wParam, OBJID_CLIENT, {.childName = SpokenFolderRow}))
+      return answer;
+  } else if (message == WM_NCDESTROY) {
+    RemoveWindowSubclass(list, SpeakFolderRows, kSpokenRowsSubclass);
+  }
+  return DefSubclassProc(list, message, wParam, lParam);
 }
 
 // A combo box's height holds its dropped list.
@@ -218,6 +252,7 @@ void FolderDialog::Make(const folder_dialog::PartSpec& spec) {
       Scaled(place.x, dpi_), Scaled(place.y, dpi_), Scaled(place.width, dpi_), Scaled(height, dpi_), window_,
       reinterpret_cast<HMENU>(static_cast<INT_PTR>(IdOf(spec.part))), GetModuleHandleA(nullptr), nullptr);
   SendMessageA(created, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  if (spec.kind == Kind::kFolderList) SetWindowSubclass(created, SpeakFolderRows, kSpokenRowsSubclass, 0);
   if (spec.kind == Kind::kOkButton) SendMessageA(window_, DM_SETDEFID, IDOK, 0);
 }
 
@@ -269,7 +304,7 @@ void FolderDialog::FillFolders(Part part, const std::vector<folder_dialog::DirIt
         folder.ownName.empty()
             ? SendMessageA(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(folder.name.c_str()))
             : SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Widen(folder.ownName).c_str()));
-    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), static_cast<LPARAM>(folder.depth));
+    SendMessageA(list, LB_SETITEMDATA, static_cast<WPARAM>(at), RowData(folder));
   }
   SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(shownAt), 0);
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
@@ -323,11 +358,8 @@ void FolderDialog::DrawDirItem(const DRAWITEMSTRUCT& item) const {
   const bool selected = item.itemState & ODS_SELECTED;
   RECT area = item.rcItem;
   FillRect(item.hDC, &area, GetSysColorBrush(selected ? COLOR_HIGHLIGHT : COLOR_WINDOW));
-  const HWND list = item.hwndItem;
-  std::wstring name(static_cast<std::size_t>(SendMessageW(list, LB_GETTEXTLEN, item.itemID, 0)) + 1, L'\0');
-  name.resize(
-      static_cast<std::size_t>(SendMessageW(list, LB_GETTEXT, item.itemID, reinterpret_cast<LPARAM>(name.data()))));
-  const int depth = static_cast<int>(item.itemData);
+  const std::wstring name = RowText(item.hwndItem, item.itemID);
+  const int depth = DepthOf(item.itemData);
   const HGDIOBJ previous = SelectObject(item.hDC, font_);
   SetBkMode(item.hDC, TRANSPARENT);
   SetTextColor(item.hDC, GetSysColor(selected ? COLOR_HIGHLIGHTTEXT : COLOR_WINDOWTEXT));

@@ -43,8 +43,8 @@ struct Accessible {
   IAccessible* operator->() const { return object; }
 };
 
-void Open(HWND window, Accessible& accessible) {
-  EXPECT_EQ(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible),
+void Open(HWND window, Accessible& accessible, LONG object = OBJID_CLIENT) {
+  EXPECT_EQ(AccessibleObjectFromWindow(window, static_cast<DWORD>(object), __uuidof(IAccessible),
                                        reinterpret_cast<void**>(&accessible.object)),
             S_OK);
 }
@@ -375,6 +375,23 @@ TEST_F(WindowAccessibilityTest, TheSystemsCaptionsAreReadWithoutAFocusAScreenRea
   EXPECT_EQ(classes, std::vector<std::wstring>{});
   EXPECT_EQ(GetActiveWindow(), win32::FormWindow(*form_));
   EXPECT_EQ(GetFocus(), CalendarWindow());
+}
+
+// The application's window is shown for its taskbar button alone, of no size; the form is what a user sees.
+TEST_F(WindowAccessibilityTest, TheApplicationsOwnWindowIsNoObjectAScreenReaderOffers) {
+  win32::ShowApplication(false);
+  test::ProcessMessages();
+  const HWND application = win32::ApplicationWindow();
+  ASSERT_TRUE(IsWindowVisible(application));
+  for (const LONG object : {OBJID_CLIENT, OBJID_WINDOW}) {
+    Accessible unseen;
+    ASSERT_NO_FATAL_FAILURE(Open(application, unseen, object));
+    EXPECT_EQ(State(unseen.object, CHILDID_SELF) & STATE_SYSTEM_INVISIBLE, STATE_SYSTEM_INVISIBLE) << object;
+  }
+  // Wine's object for a whole window calls every window invisible: only the client is told apart there.
+  Accessible form;
+  ASSERT_NO_FATAL_FAILURE(Open(win32::FormWindow(*form_), form));
+  EXPECT_EQ(State(form.object, CHILDID_SELF) & STATE_SYSTEM_INVISIBLE, 0);
 }
 
 TEST_F(WindowAccessibilityTest, AClientHoldingTheCalendarAfterTheWindowIsGoneGetsAnErrorNotACrash) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cwchar>
+#include <oleacc.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -163,6 +164,40 @@ TEST_F(SelectDirDlgTest, EachControlFollowsTheLabelThatNamesItToAScreenReader) {
     for (const auto& [label, control] : labelled) {
       EXPECT_EQ(GetWindow(Control(dialog, control), GW_HWNDPREV), Control(dialog, label)) << IdOf(control);
     }
+  }});
+  std::string folder;
+
+  EXPECT_FALSE(SelectDirectory(folder));
+  EXPECT_EQ(answerer.StepsLeft(), 0);
+}
+
+// A row of the directory list as a screen reader's client reads it from the list's accessible object.
+std::wstring SpokenRow(HWND list, long child) {
+  IAccessible* object = nullptr;
+  if (AccessibleObjectFromWindow(list, OBJID_CLIENT, __uuidof(IAccessible), reinterpret_cast<void**>(&object)) != S_OK)
+    return L"<no object>";
+  VARIANT row{};
+  row.vt = VT_I4;
+  row.lVal = child;
+  BSTR name = nullptr;
+  std::wstring spoken = L"<none>";
+  if (object->get_accName(row, &name) == S_OK && name) spoken = name;
+  SysFreeString(name);
+  object->Release();
+  return spoken;
+}
+
+// The eye tells the path's folders from the subfolders by their icons; a listener by the words after each name.
+TEST_F(SelectDirDlgTest, EachFolderRowIsSpokenAsAFolderOfThePathOrASubfolder) {
+  const std::string shown = root_.substr(root_.rfind('\\') + 1);
+  ModalAnswerer answerer({[&](HWND dialog) {
+    const HWND list = Control(dialog, Part::kDirList);
+    const long rows = static_cast<long>(SendMessageA(list, LB_GETCOUNT, 0, 0));
+    const long shownRow = static_cast<long>(SendMessageA(list, LB_GETCURSEL, 0, 0)) + 1;
+    ASSERT_EQ(rows, shownRow + 1);
+    EXPECT_EQ(SpokenRow(list, 1), Widen(Drive() + "\\, open folder"));
+    EXPECT_EQ(SpokenRow(list, shownRow), Widen(shown + ", open folder"));
+    EXPECT_EQ(SpokenRow(list, rows), L"alpha, folder");
   }});
   std::string folder;
 
@@ -452,6 +487,7 @@ TEST_F(SelectDirDlgTest, AFolderTheCodePageCannotNameShowsItsNameAndIsChosenByIt
   ModalAnswerer answerer({[&](HWND dialog) {
     const HWND list = Control(dialog, Part::kDirList);
     EXPECT_EQ(LastRowShown(list), wideOwn);
+    EXPECT_EQ(SpokenRow(list, static_cast<long>(SendMessageA(list, LB_GETCOUNT, 0, 0))), wideOwn + L", folder");
     SetFocus(list);
     SendMessageA(list, LB_SETCURSEL, static_cast<WPARAM>(SendMessageA(list, LB_GETCOUNT, 0, 0) - 1), 0);
     test::PressKey(dialog, VK_RETURN);
