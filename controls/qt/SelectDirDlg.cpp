@@ -15,6 +15,7 @@
 
 #include "controls/FolderDialog.h"
 #include "controls/MessageBoxes.h"
+#include "controls/qt/ComboBoxAccessible.h"
 #include "controls/qt/CurrentItemAnnouncement.h"
 #include "controls/qt/FileNameText.h"
 #include "controls/qt/MirroredPlacement.h"
@@ -95,6 +96,7 @@ QWidget* TSelectDirDlg::Made(const folder_dialog::PartSpec& spec) {
       FileList->setEnabled(false);
       return FileList;
     case Kind::kDriveBox:
+      qt::InstallComboBoxAccessibility();
       DriveCombo = new QComboBox(this);
       connect(DriveCombo, &QComboBox::activated, this, [this, part](int index) { window_.Chose(part, index); });
       return DriveCombo;

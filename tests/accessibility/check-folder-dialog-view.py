@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Opens the Settings dialog of a running Ostrel and checks it as a screen reader sees it through AT-SPI: each
-control named by its label, the folder list telling the path above from the subfolders, the Drives box keeping the
-focus. Run inside a D-Bus session with the accessibility bus; the program's current folder holds a subfolder.
+control named by its label, the folder list telling the path above from the subfolders, the Drives box giving its
+drive as its text and keeping the focus. Run inside a D-Bus session with the accessibility bus; the program's current
+folder holds a subfolder.
 
     check-folder-dialog-view.py
 """
@@ -53,6 +54,14 @@ def labels_of(node):
             if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY for i in range(relation.getNTargets())]
 
 
+def shown_text(node):
+    """The node's text, as Orca reads a combo box's value when the box has no selection to give: None without one."""
+    if "Text" not in pyatspi.listInterfaces(node):
+        return None
+    text = node.queryText()
+    return text.getText(0, text.characterCount)
+
+
 def focused(root):
     return [(node.getRole(), node.name) for node in descendants(root)
             if node.getState().contains(pyatspi.STATE_FOCUSED)]
@@ -90,9 +99,11 @@ def main():
     heard = keys_heard(["Tab"])
     check(heard == [(pyatspi.ROLE_COMBO_BOX, box.name)] and box.name != "",
           f"Tab to the Drives box says its drive {box.name!r}: heard {heard}")
+    check(shown_text(box) == box.name, f"and its text is that drive: {shown_text(box)!r}")
     before = box.name
     heard = keys_heard(["Down"])
     check(box.name != before, f"Down in the Drives box moves it to another drive: {before!r}, then {box.name!r}")
+    check(shown_text(box) == box.name, f"and its text is the new drive: {shown_text(box)!r}")
     check(not any(role == pyatspi.ROLE_LIST_ITEM for role, _ in heard),
           f"Down in the Drives box moves no focus to the folder list: heard {heard}")
     now = focused(dialog)

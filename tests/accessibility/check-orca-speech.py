@@ -3,9 +3,9 @@
 read from its debug log: the selected day when the calendar gets the focus and each calendar key's new day once with
 its appointments; Tab round the window; the month list's rows on Tab, Down, End and Home; the menu bar opened by Alt
 and by F10 with a command chosen each way and by its letter, the focus said where it was once the command is done;
-the Settings dialog's controls by their names, a move in its folder list and in its Drives box, and its Confirm box;
-and the calendar's keys working again at the end. Run inside the D-Bus session, accessibility bus and display that
-Orca runs on.
+the Settings dialog's controls by their names, the drive its Drives box shows, a move in its folder list and in its
+Drives box, and its Confirm box; and the calendar's keys working again at the end. Run inside the D-Bus session,
+accessibility bus and display that Orca runs on.
 
     check-orca-speech.py LANGUAGE ORCA_LOG DATA_FOLDER PROGRAM     LANGUAGE: en or de, the language Ostrel runs in
 
@@ -283,8 +283,9 @@ def check_settings(session, data_folder):
 
 def check_settings_dialog(session, data_folder, said_on_opening):
     """The dialog's controls, each said by its label's name as the keyboard reaches it: the path box with its folder,
-    the folder list's rows told apart as the path's folders and its subfolders, and a Down in the Drives box saying
-    the drive while the focus stays in the box. The dialog is left open on its path box."""
+    the folder list's rows told apart as the path's folders and its subfolders, the Drives box with the drive it
+    shows, and a Down there saying the drive while the focus stays in the box. The dialog is left open on its path
+    box."""
     check(saying("Directory Name:")(said_on_opening) and saying(data_folder)(said_on_opening),
           f"the dialog opens on the path box, said by its name with its folder: {said_on_opening}")
     shown = f"{os.path.basename(data_folder)}, open folder"
@@ -294,9 +295,10 @@ def check_settings_dialog(session, data_folder, said_on_opening):
     said = session.log.after_keys(["Down"], saying(f"{SUBFOLDERS[0]}, folder"))
     check(folder_rows_said(said) == [f"{SUBFOLDERS[0]}, folder"],
           f"Down in the folder list says its first subfolder as a folder, no other row: {said}")
-    said = session.log.after_keys(["Tab"], saying("Drives:"))
-    check(saying("Drives:")(said), f"Tab reaches the Drives box, said by its name: {said}")
     drive = drive_of(data_folder)
+    said = session.log.after_keys(["Tab"], lambda said: saying("Drives:")(said) and drive in said_text(said))
+    check(saying("Drives:")(said) and drive in said_text(said),
+          f"Tab reaches the Drives box, said by its name and the drive it shows, {drive}: {said}")
     # The box lists the drives sorted: on the last one, only Up moves.
     key = "Down" if any(root > drive for root in mount_points()) else "Up"
     said = session.log.after_keys([key], lambda said: drives_said(said, drive))
