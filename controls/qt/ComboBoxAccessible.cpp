@@ -83,8 +83,7 @@ QAccessibleInterface* ComboBoxFactory(const QString&, QObject* object) {
 }  // namespace
 
 void InstallComboBoxAccessibility() {
-  static const bool installed = (QAccessible::installFactory(ComboBoxFactory), true);
-  (void)installed;
+  [[maybe_unused]] static const bool installed = (QAccessible::installFactory(ComboBoxFactory), true);
 }
 
 }  // namespace ostrel::qt
