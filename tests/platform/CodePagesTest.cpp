@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/CodePages.h"
+#include "tests/support/CodePageCase.h"
 
 namespace ostrel {
 namespace {
@@ -42,14 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-struct CodePageCase {
-  const char* name;
-  unsigned codePage;
-  std::string bytes;
-  std::u16string text;
-};
-
-void PrintTo(const CodePageCase& decoding, std::ostream* out) { *out << decoding.name; }
+using test::CodePageCase;
 
 class CodePageTest : public testing::TestWithParam<CodePageCase> {};
 

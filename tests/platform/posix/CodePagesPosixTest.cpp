@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/CodePages.h"
+#include "tests/support/CodePageCase.h"
 
 namespace ostrel {
 namespace {
@@ -57,14 +58,7 @@ TEST(AnsiCodePagePosixTest, ComesFromTheLocaleOfTheCharacters) {
   EXPECT_EQ(DecodeAnsi("\x89\xef\x8b\x63"), u"会議");
 }
 
-struct BrokenCase {
-  const char* name;
-  unsigned codePage;
-  std::string bytes;
-  std::u16string text;
-};
-
-void PrintTo(const BrokenCase& decoding, std::ostream* out) { *out << decoding.name; }
+using BrokenCase = test::CodePageCase;
 
 class UndefinedBytesTest : public testing::TestWithParam<BrokenCase> {};
 
